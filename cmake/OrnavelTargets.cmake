@@ -1,0 +1,40 @@
+# Shared compile settings and helpers for every Ornavel target.
+
+add_library(ornavel_options INTERFACE)
+target_compile_options(ornavel_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
+target_include_directories(ornavel_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(ORNAVEL_SANITIZE)
+  target_compile_options(ornavel_options INTERFACE
+    -fsanitize=${ORNAVEL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(ornavel_options INTERFACE -fsanitize=${ORNAVEL_SANITIZE})
+endif()
+
+# ornavel_library(<target> [DEPS <targets>...]): a static library of every
+# .cpp in the calling folder.
+function(ornavel_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ornavel_options ${ARG_DEPS})
+  else()
+    # Headers only so far.
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ornavel_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# ornavel_test_folder(<target> [DEPS <targets>...]): one GoogleTest program of
+# every .cpp in the calling folder. Suites whose names contain "Concurrency"
+# are the ones the ThreadSanitizer run picks.
+function(ornavel_test_folder name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ornavel_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()

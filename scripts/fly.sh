@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up, builds and flies the built-in simulator.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build"
+exec "$root/build/app/ornavel" "$@"
