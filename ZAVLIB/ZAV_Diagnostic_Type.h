@@ -1,0 +1,26 @@
+#pragma once
+// A value that may be absent: a HUD figure that was not read, a COM interface
+// value not yet received. Test ZAV_HasAValue() before reading; reading an
+// absent value is a broken invariant.
+
+#include "ZAVLIB/ZAV_Check.h"
+
+template <class T>
+class ZAV_Diagnostic_Type {
+ public:
+  ZAV_Diagnostic_Type() = default;
+
+  void ZAV_Set(const T& value) {
+    ZAV_Value = value;
+    ZAV_HasAValueFlag = true;
+  }
+  bool ZAV_HasAValue() const { return ZAV_HasAValueFlag; }
+  T ZAV_GetTheValue() const {
+    ZAV_Check(ZAV_HasAValueFlag, "ZAV_HasAValue", "..\\ZAVLIB\\ZAV_Diagnostic_Type", 75);
+    return ZAV_Value;
+  }
+
+ private:
+  bool ZAV_HasAValueFlag = false;
+  T ZAV_Value{};
+};
