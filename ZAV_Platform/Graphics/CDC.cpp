@@ -1,0 +1,183 @@
+#include "ZAV_Platform/Graphics/CDC.h"
+
+#include <algorithm>
+
+#include "ZAV_Platform/Graphics/Gdi.h"
+#include "ZAV_Platform/Graphics/VirtualDesktop.h"
+
+namespace platform {
+
+CDC* CDC::ForWindow(HWND window) {
+  auto* dc = new CDC();
+  dc->kind_ = Kind::kWindow;
+  dc->window_ = window;
+  return dc;
+}
+
+CDC* CDC::ForScreen() {
+  auto* dc = new CDC();
+  dc->kind_ = Kind::kScreen;
+  dc->window_ = VirtualDesktop::kDesktopWindow;
+  return dc;
+}
+
+bool CDC::CreateCompatibleDC(CDC* /*dc*/) {
+  if (kind_ != Kind::kNone) {
+    return false;
+  }
+  if (stock_.GetBitmap() == nullptr) {
+    stock_.CreateCompatibleBitmap(nullptr, 1, 1);
+  }
+  kind_ = Kind::kMemory;
+  selected_ = &stock_;
+  return true;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+  if (kind_ != Kind::kMemory || bitmap == nullptr || bitmap->GetBitmap() == nullptr) {
+    return nullptr;
+  }
+  CBitmap* previous = selected_;
+  selected_ = bitmap;
+  return previous;
+}
+
+bool CDC::DeleteDC() {
+  if (kind_ != Kind::kMemory) {
+    return false;
+  }
+  kind_ = Kind::kNone;
+  selected_ = nullptr;
+  return true;
+}
+
+Bitmap* CDC::Surface() const {
+  return kind_ == Kind::kMemory && selected_ != nullptr ? selected_->GetBitmap() : nullptr;
+}
+
+bool CDC::SurfaceSize(int* width, int* height) const {
+  switch (kind_) {
+    case Kind::kMemory: {
+      const Bitmap* bitmap = Surface();
+      if (bitmap == nullptr) {
+        return false;
+      }
+      *width = bitmap->Width();
+      *height = bitmap->Height();
+      return true;
+    }
+    case Kind::kWindow:
+    case Kind::kScreen: {
+      RECT rect;
+      if (!Desktop().GetClientRectOnScreen(window_, &rect)) {
+        return false;
+      }
+      *width = rect.Width();
+      *height = rect.Height();
+      return true;
+    }
+    case Kind::kNone:
+      break;
+  }
+  return false;
+}
+
+COLORREF CDC::GetPixel(int x, int y) const {
+  switch (kind_) {
+    case Kind::kMemory: {
+      const Bitmap* bitmap = Surface();
+      return bitmap != nullptr ? bitmap->GetPixel(x, y) : CLR_INVALID;
+    }
+    case Kind::kWindow:
+      return Desktop().GetClientPixel(window_, x, y);
+    case Kind::kScreen:
+      return Desktop().GetScreenPixel(x, y);
+    case Kind::kNone:
+      break;
+  }
+  return CLR_INVALID;
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF colour) {
+  switch (kind_) {
+    case Kind::kMemory: {
+      Bitmap* bitmap = Surface();
+      if (bitmap == nullptr || !bitmap->Contains(x, y)) {
+        return CLR_INVALID;
+      }
+      bitmap->SetPixel(x, y, colour);
+      return colour;
+    }
+    case Kind::kWindow:
+    case Kind::kScreen:
+      return Desktop().SetClientPixel(window_, x, y, colour) ? colour : CLR_INVALID;
+    case Kind::kNone:
+      break;
+  }
+  return CLR_INVALID;
+}
+
+int CDC::GetClipBox(RECT* rect) const {
+  int width = 0;
+  int height = 0;
+  if (rect == nullptr || !SurfaceSize(&width, &height)) {
+    return ERROR_REGION;
+  }
+  *rect = RECT{0, 0, width, height};
+  return width > 0 && height > 0 ? SIMPLEREGION : NULLREGION;
+}
+
+bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop) {
+  if (rop != SRCCOPY || source == nullptr || width < 0 || height < 0 || kind_ == Kind::kNone ||
+      source->kind_ == Kind::kNone) {
+    return false;
+  }
+  // Gather the source into a block; pixels it does not cover stay invalid
+  // and leave the destination as it was.
+  Bitmap block(width, height, CLR_INVALID);
+  if (source->kind_ == Kind::kMemory) {
+    const Bitmap* from = source->Surface();
+    if (from == nullptr) {
+      return false;
+    }
+    for (int j = 0; j < height; ++j) {
+      for (int i = 0; i < width; ++i) {
+        block.SetPixel(i, j, from->GetPixel(sourceX + i, sourceY + j));
+      }
+    }
+  } else if (!Desktop().ReadRect(source->window_, sourceX, sourceY, width, height, block, 0, 0)) {
+    return false;
+  }
+  if (kind_ == Kind::kMemory) {
+    Bitmap* to = Surface();
+    if (to == nullptr) {
+      return false;
+    }
+    const int i0 = std::max(0, -x);
+    const int j0 = std::max(0, -y);
+    const int i1 = std::min(width, to->Width() - x);
+    const int j1 = std::min(height, to->Height() - y);
+    for (int j = j0; j < j1; ++j) {
+      for (int i = i0; i < i1; ++i) {
+        const COLORREF colour = block.GetPixel(i, j);
+        if (colour != CLR_INVALID) {
+          to->SetPixel(x + i, y + j, colour);
+        }
+      }
+    }
+    return true;
+  }
+  return Desktop().WriteRect(window_, x, y, width, height, block, 0, 0);
+}
+
+int CDC::GetDeviceCaps(int index) const {
+  if (index == HORZRES) {
+    return Desktop().ScreenWidth();
+  }
+  if (index == VERTRES) {
+    return Desktop().ScreenHeight();
+  }
+  return 0;
+}
+
+}  // namespace platform

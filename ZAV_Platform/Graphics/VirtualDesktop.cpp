@@ -1,0 +1,361 @@
+#include "ZAV_Platform/Graphics/VirtualDesktop.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+bool SaneSize(int width, int height) { return width >= 0 && height >= 0 && width <= 16384 && height <= 16384; }
+
+}  // namespace
+
+VirtualDesktop::VirtualDesktop() = default;
+
+bool VirtualDesktop::SetScreenSize(int width, int height) {
+  if (width < 1 || height < 1 || !SaneSize(width, height)) {
+    return false;
+  }
+  std::lock_guard lock(mutex_);
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
+int VirtualDesktop::ScreenWidth() const {
+  std::lock_guard lock(mutex_);
+  return width_;
+}
+
+int VirtualDesktop::ScreenHeight() const {
+  std::lock_guard lock(mutex_);
+  return height_;
+}
+
+bool VirtualDesktop::PlaceWindow(HWND window, const RECT& windowRect, const RECT& clientRect) {
+  if (window == 0 || window == kDesktopWindow || !SaneSize(windowRect.Width(), windowRect.Height()) ||
+      !SaneSize(clientRect.Width(), clientRect.Height()) || clientRect.left < windowRect.left ||
+      clientRect.top < windowRect.top || clientRect.right > windowRect.right ||
+      clientRect.bottom > windowRect.bottom) {
+    return false;
+  }
+  std::lock_guard lock(mutex_);
+  Window& placed = windows_[window];
+  placed.windowRect = windowRect;
+  placed.clientRect = clientRect;
+  placed.frame = Bitmap(clientRect.Width(), clientRect.Height());
+  placed.stale = true;
+  order_.erase(std::remove(order_.begin(), order_.end(), window), order_.end());
+  order_.push_back(window);
+  return true;
+}
+
+bool VirtualDesktop::PlaceWindowWithClient(HWND window, int clientLeft, int clientTop, int clientWidth,
+                                           int clientHeight) {
+  constexpr int kBorder = 4;
+  constexpr int kTitle = 24;
+  const RECT client{clientLeft, clientTop, clientLeft + clientWidth, clientTop + clientHeight};
+  const RECT outer{client.left - kBorder, client.top - kTitle, client.right + kBorder, client.bottom + kBorder};
+  return PlaceWindow(window, outer, client);
+}
+
+bool VirtualDesktop::RemoveWindow(HWND window) {
+  std::lock_guard lock(mutex_);
+  if (windows_.erase(window) == 0) {
+    return false;
+  }
+  order_.erase(std::remove(order_.begin(), order_.end(), window), order_.end());
+  return true;
+}
+
+bool VirtualDesktop::HasWindow(HWND window) const {
+  std::lock_guard lock(mutex_);
+  return Find(window) != nullptr;
+}
+
+bool VirtualDesktop::BringToTop(HWND window) {
+  std::lock_guard lock(mutex_);
+  if (Find(window) == nullptr) {
+    return false;
+  }
+  order_.erase(std::remove(order_.begin(), order_.end(), window), order_.end());
+  order_.push_back(window);
+  return true;
+}
+
+bool VirtualDesktop::MoveWindow(HWND window, int x, int y, int width, int height) {
+  std::lock_guard lock(mutex_);
+  Window* w = Find(window);
+  if (w == nullptr || !SaneSize(width, height)) {
+    return false;
+  }
+  const int insetLeft = w->clientRect.left - w->windowRect.left;
+  const int insetTop = w->clientRect.top - w->windowRect.top;
+  const int insetRight = w->windowRect.right - w->clientRect.right;
+  const int insetBottom = w->windowRect.bottom - w->clientRect.bottom;
+  w->windowRect = RECT{x, y, x + width, y + height};
+  const int clientLeft = std::min(x + insetLeft, x + width);
+  const int clientTop = std::min(y + insetTop, y + height);
+  w->clientRect = RECT{clientLeft, clientTop, std::max(clientLeft, x + width - insetRight),
+                       std::max(clientTop, y + height - insetBottom)};
+  if (w->frame.Width() != w->clientRect.Width() || w->frame.Height() != w->clientRect.Height()) {
+    w->frame = Bitmap(w->clientRect.Width(), w->clientRect.Height());
+  }
+  w->stale = true;
+  return true;
+}
+
+bool VirtualDesktop::GetWindowRect(HWND window, RECT* rect) const {
+  std::lock_guard lock(mutex_);
+  if (rect == nullptr) {
+    return false;
+  }
+  if (window == kDesktopWindow) {
+    *rect = RECT{0, 0, width_, height_};
+    return true;
+  }
+  const Window* w = Find(window);
+  if (w == nullptr) {
+    return false;
+  }
+  *rect = w->windowRect;
+  return true;
+}
+
+bool VirtualDesktop::GetClientRectOnScreen(HWND window, RECT* rect) const {
+  std::lock_guard lock(mutex_);
+  if (rect == nullptr) {
+    return false;
+  }
+  if (window == kDesktopWindow) {
+    *rect = RECT{0, 0, width_, height_};
+    return true;
+  }
+  const Window* w = Find(window);
+  if (w == nullptr) {
+    return false;
+  }
+  *rect = w->clientRect;
+  return true;
+}
+
+bool VirtualDesktop::SetPainter(HWND window, Painter painter) {
+  std::lock_guard lock(mutex_);
+  Window* w = Find(window);
+  if (w == nullptr) {
+    return false;
+  }
+  w->painter = std::move(painter);
+  w->stale = true;
+  return true;
+}
+
+bool VirtualDesktop::Invalidate(HWND window) {
+  std::lock_guard lock(mutex_);
+  Window* w = Find(window);
+  if (w == nullptr) {
+    return false;
+  }
+  w->stale = true;
+  return true;
+}
+
+bool VirtualDesktop::Paint(HWND window, const std::function<void(Bitmap& client)>& paint) {
+  std::lock_guard lock(mutex_);
+  Window* w = Find(window);
+  if (w == nullptr) {
+    return false;
+  }
+  paint(w->frame);
+  w->stale = false;
+  return true;
+}
+
+bool VirtualDesktop::CopyClient(HWND window, Bitmap* out) {
+  std::lock_guard lock(mutex_);
+  Window* w = Find(window);
+  if (w == nullptr || out == nullptr) {
+    return false;
+  }
+  Refresh(*w);
+  *out = w->frame;
+  return true;
+}
+
+COLORREF VirtualDesktop::GetClientPixel(HWND window, int x, int y) {
+  std::lock_guard lock(mutex_);
+  POINT origin;
+  int width = 0;
+  int height = 0;
+  if (!ClientOrigin(window, &origin, &width, &height) || x < 0 || y < 0 || x >= width || y >= height) {
+    return CLR_INVALID;
+  }
+  RefreshAll();
+  return ScreenPixelLocked(origin.x + x, origin.y + y);
+}
+
+bool VirtualDesktop::SetClientPixel(HWND window, int x, int y, COLORREF colour) {
+  std::lock_guard lock(mutex_);
+  if (window == kDesktopWindow) {
+    return SetScreenPixelLocked(x, y, colour);
+  }
+  Window* w = Find(window);
+  if (w == nullptr || !w->frame.Contains(x, y)) {
+    return false;
+  }
+  Refresh(*w);
+  w->frame.SetPixel(x, y, colour);
+  return true;
+}
+
+COLORREF VirtualDesktop::GetScreenPixel(int x, int y) {
+  std::lock_guard lock(mutex_);
+  RefreshAll();
+  return ScreenPixelLocked(x, y);
+}
+
+bool VirtualDesktop::SetScreenPixel(int x, int y, COLORREF colour) {
+  std::lock_guard lock(mutex_);
+  return SetScreenPixelLocked(x, y, colour);
+}
+
+bool VirtualDesktop::ReadRect(HWND window, int sourceX, int sourceY, int width, int height, Bitmap& dest, int x,
+                              int y) {
+  std::lock_guard lock(mutex_);
+  POINT origin;
+  int surfaceWidth = 0;
+  int surfaceHeight = 0;
+  if (!ClientOrigin(window, &origin, &surfaceWidth, &surfaceHeight) || width < 0 || height < 0) {
+    return false;
+  }
+  RefreshAll();
+  // Only the part that lies on the source surface and in the destination.
+  const int i0 = std::max({0, -sourceX, -x});
+  const int j0 = std::max({0, -sourceY, -y});
+  const int i1 = std::min({width, surfaceWidth - sourceX, dest.Width() - x});
+  const int j1 = std::min({height, surfaceHeight - sourceY, dest.Height() - y});
+  for (int j = j0; j < j1; ++j) {
+    for (int i = i0; i < i1; ++i) {
+      dest.SetPixel(x + i, y + j, ScreenPixelLocked(origin.x + sourceX + i, origin.y + sourceY + j));
+    }
+  }
+  return true;
+}
+
+bool VirtualDesktop::WriteRect(HWND window, int x, int y, int width, int height, const Bitmap& source, int sourceX,
+                               int sourceY) {
+  std::lock_guard lock(mutex_);
+  POINT origin;
+  int surfaceWidth = 0;
+  int surfaceHeight = 0;
+  if (!ClientOrigin(window, &origin, &surfaceWidth, &surfaceHeight) || width < 0 || height < 0) {
+    return false;
+  }
+  RefreshAll();
+  for (int j = 0; j < height; ++j) {
+    for (int i = 0; i < width; ++i) {
+      const COLORREF colour = source.GetPixel(sourceX + i, sourceY + j);
+      if (colour == CLR_INVALID || x + i < 0 || y + j < 0 || x + i >= surfaceWidth || y + j >= surfaceHeight) {
+        continue;
+      }
+      if (window == kDesktopWindow) {
+        SetScreenPixelLocked(x + i, y + j, colour);
+      } else {
+        windows_[window].frame.SetPixel(x + i, y + j, colour);
+      }
+    }
+  }
+  return true;
+}
+
+void VirtualDesktop::Reset() {
+  std::lock_guard lock(mutex_);
+  windows_.clear();
+  order_.clear();
+  width_ = kDefaultWidth;
+  height_ = kDefaultHeight;
+}
+
+VirtualDesktop::Window* VirtualDesktop::Find(HWND window) {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+const VirtualDesktop::Window* VirtualDesktop::Find(HWND window) const {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+void VirtualDesktop::Refresh(Window& window) {
+  if (window.stale && window.painter) {
+    window.painter(window.frame);
+  }
+  window.stale = false;
+}
+
+void VirtualDesktop::RefreshAll() {
+  for (auto& entry : windows_) {
+    Refresh(entry.second);
+  }
+}
+
+bool VirtualDesktop::ClientOrigin(HWND window, POINT* origin, int* width, int* height) const {
+  if (window == kDesktopWindow) {
+    *origin = POINT{0, 0};
+    *width = width_;
+    *height = height_;
+    return true;
+  }
+  const Window* w = Find(window);
+  if (w == nullptr) {
+    return false;
+  }
+  *origin = POINT{w->clientRect.left, w->clientRect.top};
+  *width = w->clientRect.Width();
+  *height = w->clientRect.Height();
+  return true;
+}
+
+COLORREF VirtualDesktop::ScreenPixelLocked(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    return CLR_INVALID;
+  }
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    const Window& w = windows_.at(*it);
+    if (!Inside(w.windowRect, x, y)) {
+      continue;
+    }
+    if (Inside(w.clientRect, x, y)) {
+      return w.frame.GetPixel(x - w.clientRect.left, y - w.clientRect.top);
+    }
+    return kWindowFrame;
+  }
+  return kBackground;
+}
+
+bool VirtualDesktop::SetScreenPixelLocked(int x, int y, COLORREF colour) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    return false;
+  }
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    Window& w = windows_.at(*it);
+    if (!Inside(w.windowRect, x, y)) {
+      continue;
+    }
+    if (Inside(w.clientRect, x, y)) {
+      Refresh(w);
+      w.frame.SetPixel(x - w.clientRect.left, y - w.clientRect.top, colour);
+    }
+    return true;
+  }
+  return true;
+}
+
+VirtualDesktop& Desktop() {
+  static VirtualDesktop desktop;
+  return desktop;
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "ZAV_Platform/Core/Types.h"
+#include "ZAV_Platform/Graphics/Bitmap.h"
+
+namespace platform {
+
+// The screen the autopilot captures: a size and windows placed on it, each
+// with a client frame. A window's painter redraws its frame when the frame is
+// read while stale (after Invalidate). One lock guards everything, so a reader
+// on one thread never sees a frame half painted by another; painters run
+// under that lock and must not call back into the desktop.
+class VirtualDesktop {
+ public:
+  using Painter = std::function<void(Bitmap& client)>;
+
+  // The desktop window's handle, outside the range the window registry hands out.
+  static constexpr HWND kDesktopWindow = 0x00010010u;
+  static constexpr int kDefaultWidth = 2560;
+  static constexpr int kDefaultHeight = 1440;
+  // What lies under no window, and a window's border and title bar.
+  static constexpr COLORREF kBackground = RGB(58, 68, 92);
+  static constexpr COLORREF kWindowFrame = RGB(200, 200, 204);
+
+  VirtualDesktop();
+
+  bool SetScreenSize(int width, int height);
+  int ScreenWidth() const;
+  int ScreenHeight() const;
+
+  // Places (or replaces) a window, on top; both rectangles in screen
+  // coordinates, the client rectangle inside the window rectangle.
+  bool PlaceWindow(HWND window, const RECT& windowRect, const RECT& clientRect);
+  // A window with a 4 px border and a 24 px title bar around the client area.
+  bool PlaceWindowWithClient(HWND window, int clientLeft, int clientTop, int clientWidth, int clientHeight);
+  bool RemoveWindow(HWND window);
+  bool HasWindow(HWND window) const;
+  bool BringToTop(HWND window);
+  // Moves and resizes the outer rectangle; the frame is redrawn at the new size.
+  bool MoveWindow(HWND window, int x, int y, int width, int height);
+  bool GetWindowRect(HWND window, RECT* rect) const;
+  bool GetClientRectOnScreen(HWND window, RECT* rect) const;
+
+  bool SetPainter(HWND window, Painter painter);
+  bool Invalidate(HWND window);
+  // Runs paint on the window's frame now, under the lock.
+  bool Paint(HWND window, const std::function<void(Bitmap& client)>& paint);
+  // A copy of the window's current client frame (repainted if stale).
+  bool CopyClient(HWND window, Bitmap* out);
+
+  // Pixel access for the device contexts. Client coordinates read what the
+  // screen shows there (windows on top cover it) and give CLR_INVALID
+  // outside the client area; screen coordinates outside the screen too.
+  COLORREF GetClientPixel(HWND window, int x, int y);
+  bool SetClientPixel(HWND window, int x, int y, COLORREF colour);
+  COLORREF GetScreenPixel(int x, int y);
+  bool SetScreenPixel(int x, int y, COLORREF colour);
+  // Copies width x height from the window's client area (or the screen for
+  // the desktop window) at (sourceX, sourceY) into dest at (x, y).
+  bool ReadRect(HWND window, int sourceX, int sourceY, int width, int height, Bitmap& dest, int x, int y);
+  bool WriteRect(HWND window, int x, int y, int width, int height, const Bitmap& source, int sourceX, int sourceY);
+
+  // Removes every window and restores the default screen size.
+  void Reset();
+
+ private:
+  struct Window {
+    RECT windowRect;
+    RECT clientRect;
+    Bitmap frame;
+    Painter painter;
+    bool stale = true;
+  };
+
+  Window* Find(HWND window);
+  const Window* Find(HWND window) const;
+  void Refresh(Window& window);
+  void RefreshAll();
+  bool ClientOrigin(HWND window, POINT* origin, int* width, int* height) const;
+  COLORREF ScreenPixelLocked(int x, int y) const;
+  bool SetScreenPixelLocked(int x, int y, COLORREF colour);
+
+  mutable std::recursive_mutex mutex_;
+  int width_ = kDefaultWidth;
+  int height_ = kDefaultHeight;
+  std::map<HWND, Window> windows_;
+  std::vector<HWND> order_;  // bottom first
+};
+
+VirtualDesktop& Desktop();
+
+}  // namespace platform
