@@ -1,16 +1,21 @@
 #include "ZAVLIB/ZAV_Check.h"
 
+#include <csignal>
 #include <exception>
-#include <string>
 
+#include "ZAVLIB/ZAV_BreakIntoDebugger.h"
+#include "ZAVLIB/ZAV_FormatText.h"
 #include "ZAV_Platform/Core/MessageBox.h"
 
 void ZAV_CheckFailed(const char* expression, const char* file, int line) {
-  const std::string message = std::string("ZAV_Check:\n(") + expression + ")\nis not true at\n" + file + ":" +
-                              std::to_string(line);
-  platform::MessageBox(0, message, "Ornavel",
-                       platform::MB_ICONHAND | platform::MB_SYSTEMMODAL | platform::MB_SETFOREGROUND |
-                           platform::MB_TOPMOST);
+  const std::string message = ZAV_FormatText("ZAV_Check:\n(%s)\nis not true at\n%s:%d", expression, file, line);
+  if (ZAV_IsDebuggerPresent()) {
+    std::raise(SIGTRAP);
+  } else {
+    platform::MessageBox(0, message, "Ornavel",
+                         platform::MB_ICONHAND | platform::MB_SYSTEMMODAL | platform::MB_SETFOREGROUND |
+                             platform::MB_TOPMOST);
+  }
   // No destructors, no flushing: the process ends here.
   std::terminate();
 }

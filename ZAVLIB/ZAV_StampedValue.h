@@ -26,6 +26,10 @@ class ZAV_StampedValue {
   const T& ZAV_GetTheValue() const { return ZAV_Value; }
   std::int32_t ZAV_GetStamp() const { return ZAV_Stamp.ZAV_GetTheValue(); }
 
+  friend bool operator==(const ZAV_StampedValue& a, const ZAV_StampedValue& b) {
+    return a.ZAV_Value == b.ZAV_Value && a.ZAV_GetStamp() == b.ZAV_GetStamp();
+  }
+
   // Takes the other copy's value and stamp when its stamp is newer; gives
   // whether it did.
   bool ZAV_TakeIfNewer(const ZAV_StampedValue& other) {
