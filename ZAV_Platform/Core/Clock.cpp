@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "ZAV_Platform/Core/Kernel.h"
 #include "ZAV_Platform/Core/RealClock.h"
 
 namespace platform {
@@ -19,6 +20,21 @@ Clock& CurrentClock() {
   return clock != nullptr ? *clock : DefaultClock();
 }
 
-void InstallClock(Clock& clock) { installed.store(&clock, std::memory_order_release); }
+void InstallClock(Clock& clock) {
+  detail::Kernel& kernel = detail::Kernel::Get();
+  std::unique_lock lock(kernel.mutex);
+  detail::ThreadRecord& self = kernel.Current();
+  CurrentClock().Uninstalled(self);
+  installed.store(&clock, std::memory_order_release);
+  clock.Installed(self);
+}
+
+ScopedClock::ScopedClock(Clock& clock) : previous_(&CurrentClock()) { InstallClock(clock); }
+
+ScopedClock::~ScopedClock() { InstallClock(*previous_); }
+
+DWORD GetTickCount() {
+  return static_cast<DWORD>(static_cast<std::uint64_t>(CurrentClock().NowNanoseconds() / 1'000'000));
+}
 
 }  // namespace platform

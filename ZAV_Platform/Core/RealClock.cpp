@@ -3,23 +3,45 @@
 #include <chrono>
 #include <thread>
 
+#include "ZAV_Platform/Core/Kernel.h"
+
 namespace platform {
 
 namespace {
 // Offset so that no reading is ever 0.
-constexpr double kEpochSeconds = 1000.0;
+constexpr std::int64_t kEpochNanoseconds = 1000'000'000'000;
+
+std::chrono::steady_clock::time_point Start() {
+  static const auto start = std::chrono::steady_clock::now();
+  return start;
+}
 }  // namespace
 
-RealClock::RealClock(double rate) : rate_(rate) {}
+RealClock::RealClock(double rate) : rate_(rate > 0.0 ? rate : 1.0) { Start(); }
 
-double RealClock::Now() {
-  static const auto start = std::chrono::steady_clock::now();
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  return kEpochSeconds + elapsed.count() * rate_;
+std::int64_t RealClock::NowNanoseconds() {
+  const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - Start());
+  if (rate_ == 1.0) {
+    return kEpochNanoseconds + elapsed.count();
+  }
+  return kEpochNanoseconds + static_cast<std::int64_t>(static_cast<double>(elapsed.count()) * rate_);
 }
 
 void RealClock::Sleep(std::uint32_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(milliseconds / rate_));
 }
+
+void RealClock::Block(std::unique_lock<std::mutex>& lock, detail::ThreadRecord& self, std::int64_t deadline) {
+  if (deadline == kNoDeadline) {
+    self.wakeUp.wait(lock);
+    return;
+  }
+  const double wallNanoseconds = static_cast<double>(deadline - kEpochNanoseconds) / rate_;
+  const auto wallDeadline =
+      Start() + std::chrono::nanoseconds(static_cast<std::int64_t>(wallNanoseconds)) + std::chrono::nanoseconds(1);
+  self.wakeUp.wait_until(lock, wallDeadline);
+}
+
+void RealClock::Wake(detail::ThreadRecord& thread) { thread.wakeUp.notify_one(); }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
-// The PC speaker: Beep blocks for the tone's length on the program's clock.
+// The PC speaker: Beep blocks for the tone's length on the program's clock,
+// plays it on the sound device when there is one (and the clock runs in wall
+// time), and fails for a frequency outside 37 ... 32767 Hz, as Windows does.
 
 #include <vector>
 

@@ -1,0 +1,110 @@
+#pragma once
+// The platform's shared state behind one lock: threads with their queues and
+// timers, windows. Internal to the platform layer.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ZAV_Platform/Core/Clock.h"
+#include "ZAV_Platform/Core/Timer.h"
+#include "ZAV_Platform/Core/Types.h"
+#include "ZAV_Platform/Core/Window.h"
+
+namespace platform::detail {
+
+struct TimerRecord {
+  HWND window = 0;
+  UINT_PTR id = 0;
+  std::int64_t period = 0;  // nanoseconds
+  std::int64_t due = 0;
+  TIMERPROC proc = nullptr;
+};
+
+struct ThreadRecord {
+  DWORD id = 0;
+  DWORD processId = 0;
+  bool platformThread = false;  // made by the platform, not given a queue on first use
+  std::condition_variable wakeUp;
+
+  std::deque<MSG> queue;
+  std::vector<TimerRecord> timers;
+  bool quitPosted = false;
+  int quitCode = 0;
+  std::function<void()> waker;
+
+  int suspendCount = 0;
+  bool ended = false;
+  bool granted = false;  // released by the event it waits on
+
+  // The simulated clock's bookkeeping.
+  enum class SimState { Outside, Runnable, Running, Blocked };
+  SimState simState = SimState::Outside;
+  std::int64_t simDeadline = kNoDeadline;
+};
+
+struct WindowRecord {
+  DWORD threadId = 0;
+  std::shared_ptr<const WNDPROC> proc;
+  std::string name;
+  DWORD style = 0;
+  HWND parent = 0;
+};
+
+class Kernel {
+ public:
+  static Kernel& Get();
+
+  std::mutex mutex;
+
+  // The calling thread's record, made on first use for threads the platform
+  // did not make. `mutex` held.
+  ThreadRecord& Current();
+  // Binds a platform thread's record to its system thread.
+  void SetCurrent(ThreadRecord& record);
+  ThreadRecord* Find(DWORD threadId);
+  // A new platform thread's record. `mutex` held.
+  ThreadRecord& NewThread();
+  // The thread's end, on its own system thread: its windows go, waiters of
+  // thread ends re-check, the clock hands on, the record is freed. `mutex` held.
+  void EndThread(ThreadRecord& thread);
+
+  void Block(std::unique_lock<std::mutex>& lock, ThreadRecord& self, std::int64_t deadline);
+  void Wake(ThreadRecord& thread);
+  std::int64_t Now();
+  // The clock time `milliseconds` from now; kNoDeadline for INFINITE.
+  std::int64_t DeadlineAfter(DWORD milliseconds);
+
+  // Appends to a queue and wakes its thread; the waker to call after
+  // unlocking into `waker`. False if the queue is full.
+  bool Post(ThreadRecord& thread, const MSG& msg, std::function<void()>& waker);
+
+  std::unordered_map<HWND, WindowRecord> windows;
+  HWND foreground = 0;
+  // Threads waiting for other threads to end.
+  std::vector<ThreadRecord*> endWaiters;
+  DWORD processId = 0;
+  HWND nextWindow = kDesktopWindowHandle + 0x10;
+  UINT_PTR nextThreadTimerId = 0x7FF0;
+
+ private:
+  Kernel();
+  std::unordered_map<DWORD, std::unique_ptr<ThreadRecord>> threads_;
+  DWORD nextThreadId_ = 0x100;
+};
+
+// A platform thread's record, made in its creator's context (so that the
+// simulated clock orders threads by creation) and told to the clock.
+// `mutex` held.
+ThreadRecord& CreatePlatformThread(bool suspended);
+// The body of a platform thread's system thread: waits for its turn and for
+// resumption, runs `body`, then ends the thread.
+void RunPlatformThread(ThreadRecord& record, const std::function<void()>& body);
+
+}  // namespace platform::detail

@@ -1,0 +1,61 @@
+#pragma once
+// Virtual time for headless runs and tests.
+//
+// The taking-part threads (every platform thread, one-shot timer threads, and
+// the thread that installed the clock) run one at a time. The running one
+// keeps running until it blocks (message wait, Sleep, timed wait, Beep, wait
+// for threads); then the next runnable thread after it, in the order the
+// threads were made, runs. A post, an event or a thread's end makes a waiting
+// thread runnable. When no thread is runnable, time jumps to the earliest
+// deadline (timer, sleep, timed wait, beep) and the threads due then become
+// runnable. Time moves only in those jumps, so the same scenario always takes
+// the same steps: a run is reproducible to the byte.
+//
+// A handoff is one condition-variable notify to the thread taking over, so
+// the cost per virtual event is a couple of context switches.
+//
+// If every thread waits with nothing due, the run can never go on: the clock
+// says so on standard error and ends the process rather than hang.
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "ZAV_Platform/Core/Clock.h"
+
+namespace platform {
+
+class SimulatedClock final : public Clock {
+ public:
+  // Virtual time starts at 1000 s.
+  SimulatedClock();
+  std::int64_t NowNanoseconds() override { return now_.load(std::memory_order_relaxed); }
+  void Sleep(std::uint32_t milliseconds) override;
+  double Rate() const override { return 0.0; }
+
+  // Handoffs between threads, and jumps of time, so far (for benchmarks).
+  std::uint64_t Handoffs() const { return handoffs_.load(std::memory_order_relaxed); }
+  std::uint64_t TimeJumps() const { return jumps_.load(std::memory_order_relaxed); }
+
+  void Block(std::unique_lock<std::mutex>& lock, detail::ThreadRecord& self, std::int64_t deadline) override;
+  void Wake(detail::ThreadRecord& thread) override;
+  void ThreadCreated(detail::ThreadRecord& thread) override;
+  void ThreadStarting(std::unique_lock<std::mutex>& lock, detail::ThreadRecord& thread) override;
+  void ThreadEnded(detail::ThreadRecord& thread) override;
+  void Installed(detail::ThreadRecord& installer) override;
+  void Uninstalled(detail::ThreadRecord& installer) override;
+
+ private:
+  // Hands the run to the next runnable thread after position `from`.
+  void RunNext(std::size_t from);
+  std::size_t PositionOf(const detail::ThreadRecord& thread) const;
+  [[noreturn]] void Stuck() const;
+
+  std::atomic<std::int64_t> now_;
+  std::vector<detail::ThreadRecord*> threads_;  // in the order they were made
+  detail::ThreadRecord* running_ = nullptr;
+  std::atomic<std::uint64_t> handoffs_{0};
+  std::atomic<std::uint64_t> jumps_{0};
+};
+
+}  // namespace platform
