@@ -18,7 +18,7 @@ class ZAV_InterlockedLong {
   // An atomic read with a full barrier (an exchange-add of 0).
   std::int32_t ZAV_GetTheValue() const { return ZAV_Ref().fetch_add(0); }
   // Gives the new value.
-  std::int32_t ZAV_Increment() { return ZAV_Ref().fetch_add(1) + 1; }
+  std::int32_t ZAV_Increment() { return ZAV_Add(1); }
   // Gives the new value (old + n); wraps like the hardware word.
   std::int32_t ZAV_Add(std::int32_t n) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ZAV_Ref().fetch_add(n)) + static_cast<std::uint32_t>(n));

@@ -51,6 +51,14 @@ TEST(ZAV_InterlockedObject, TravelsAsTheAddressInWParam) {
   EXPECT_EQ(ZAV_InterlockedObject<Reading>::ZAV_FromWParam(object.ZAV_AsWParam()), &object);
 }
 
+TEST(ZAV_InterlockedObjectDeathTest, TheStateChecksNameTheirCounters) {
+  const ZAV_InterlockedObject<Reading> object;
+  object.ZAV_CheckIdle();
+  EXPECT_DEATH(object.ZAV_CheckWriting(),
+               "ZAV_Check:\n\\(ZAV_a.ZAV_GetTheValue\\(\\) \\+ 1 == ZAV_b.ZAV_GetTheValue\\(\\)\\)\n"
+               "is not true at\n\\.\\.\\\\ZAVLIB\\\\ZAV_InterlockedObject:133");
+}
+
 TEST(ZAV_InterlockedObjectConcurrency, EveryAcceptedCopyIsOneWholeWrite) {
   ZAV_InterlockedObject<Stripes> object;
   // Keep writing until the readers have really raced the writer a while.
