@@ -1,0 +1,101 @@
+#include "ZAV_MatchCharacters/ZAV_BalanceBitmap.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "ZAVLIB/ZAV_Check.h"
+
+bool ZAV_BalanceBitmap::ZAV_Balance(int sourceExtentX, int sourceExtentY, const ZAV_Array<unsigned char>& source,
+                                    int targetExtentX, int targetExtentY, ZAV_Array<double>& target) {
+  ZAV_SourceExtentX = sourceExtentX;
+  ZAV_SourceExtentY = sourceExtentY;
+  pSource = &source;
+  ZAV_TargetExtentX = targetExtentX;
+  ZAV_TargetExtentY = targetExtentY;
+  pTarget = &target;
+  ZAV_Check(sourceExtentX >= 0 && sourceExtentY >= 0 && targetExtentX >= 0 && targetExtentY >= 0,
+            "sourceExtentX >= 0 && sourceExtentY >= 0 && targetExtentX >= 0 && targetExtentY >= 0", __FILE__, __LINE__);
+  ZAV_SourceNPixels = ZAV_SourceExtentX * ZAV_SourceExtentY;
+  ZAV_TargetNPixels = ZAV_TargetExtentX * ZAV_TargetExtentY;
+  ZAV_Check(ZAV_SourceNPixels == source.ZAV_GetNElements(),
+            "ZAV_SourceNPixels == pSource->ZAV_GetNElements()", __FILE__, __LINE__);
+  ZAV_Check(ZAV_TargetNPixels == target.ZAV_GetNElements(),
+            "ZAV_TargetNPixels == pTarget->ZAV_GetNElements()", __FILE__, __LINE__);
+
+  // Centre of brightness, y counted downward from the top row.
+  std::int32_t sumB = 0;
+  std::int32_t sumXB = 0;
+  std::int32_t sumYB = 0;
+  for (int y = 0; y < ZAV_SourceExtentY; ++y) {
+    for (int x = 0; x < ZAV_SourceExtentX; ++x) {
+      const std::int32_t b = source[ZAV_SourceExtentX * (ZAV_SourceExtentY - 1 - y) + x];
+      sumB += b;
+      sumXB += x * b;
+      sumYB += y * b;
+    }
+  }
+  // Without brightness these are not numbers, and the fit test refuses them.
+  ZAV_CentreX = static_cast<double>(sumXB) / static_cast<double>(sumB);
+  ZAV_CentreY = static_cast<double>(sumYB) / static_cast<double>(sumB);
+
+  ZAV_OffsetX = static_cast<double>(ZAV_TargetExtentX / 2) - ZAV_CentreX;
+  ZAV_OffsetY = static_cast<double>(ZAV_TargetExtentY / 2) - ZAV_CentreY;
+  if (!(ZAV_OffsetX >= 0.0) || !(ZAV_OffsetY >= 0.0)) {
+    return false;
+  }
+  ZAV_WholeOffsetX = static_cast<int>(std::trunc(ZAV_OffsetX));
+  ZAV_WholeOffsetY = static_cast<int>(std::trunc(ZAV_OffsetY));
+  ZAV_FractionX = ZAV_OffsetX - ZAV_WholeOffsetX;
+  ZAV_FractionY = ZAV_OffsetY - ZAV_WholeOffsetY;
+  // The moved character and the extra column and row the spreading fills
+  // must lie inside the target.
+  if (ZAV_WholeOffsetX + ZAV_SourceExtentX >= ZAV_TargetExtentX) {
+    return false;
+  }
+  if (ZAV_WholeOffsetY + ZAV_SourceExtentY >= ZAV_TargetExtentY) {
+    return false;
+  }
+
+  // Placement: each source pixel shares its brightness out whole over the
+  // four target pixels it overlaps.
+  for (int i = 0; i < ZAV_TargetNPixels; ++i) {
+    target[i] = 0.0;
+  }
+  const double fx = ZAV_FractionX;
+  const double fy = ZAV_FractionY;
+  for (int y = 0; y < ZAV_SourceExtentY; ++y) {
+    for (int x = 0; x < ZAV_SourceExtentX; ++x) {
+      const double b = source[ZAV_SourceExtentX * (ZAV_SourceExtentY - 1 - y) + x];
+      const int X = ZAV_WholeOffsetX + x;
+      const int Y = ZAV_WholeOffsetY + y;
+      ZAV_AddToTarget(X, Y, b * ((1.0 - fx) * (1.0 - fy)));
+      ZAV_AddToTarget(X, Y + 1, b * ((1.0 - fx) * fy));
+      ZAV_AddToTarget(X + 1, Y, b * (fx * (1.0 - fy)));
+      ZAV_AddToTarget(X + 1, Y + 1, b * (fx * fy));
+    }
+  }
+
+  // Stretch to 0 .. 255.999.
+  double largest = 0.0;
+  double smallest = 9999.0;
+  for (int i = 0; i < ZAV_TargetNPixels; ++i) {
+    const double value = target[i];
+    if (value > largest) {
+      largest = value;
+    }
+    if (value < smallest) {
+      smallest = value;
+    }
+  }
+  const double factor = 255.999 / (largest - smallest);
+  for (int i = 0; i < ZAV_TargetNPixels; ++i) {
+    target[i] = (target[i] - smallest) * factor;
+  }
+  return true;
+}
+
+void ZAV_BalanceBitmap::ZAV_AddToTarget(int x, int y, double value) {
+  ZAV_Check(x >= 0 && x < ZAV_TargetExtentX, "X >= 0 && X < ZAV_TargetExtentX", __FILE__, __LINE__);
+  ZAV_Check(y >= 0 && y < ZAV_TargetExtentY, "Y >= 0 && Y < ZAV_TargetExtentY", __FILE__, __LINE__);
+  (*pTarget)[ZAV_TargetExtentX * (ZAV_TargetExtentY - 1 - y) + x] += value;
+}
