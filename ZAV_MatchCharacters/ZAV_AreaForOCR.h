@@ -53,6 +53,7 @@ class ZAV_AreaForOCR {
     int rx = 0;
     int ty = 0;
     int by = 0;
+    friend bool operator==(const ZAV_CharacterBox&, const ZAV_CharacterBox&) = default;
   };
   bool ZAV_FindCharacters(std::vector<ZAV_CharacterBox>& boxes) const;
   // target: 17 x 19 = 323 elements.
