@@ -1,0 +1,45 @@
+#include "ZAV_AutoPilot/ScreenReading/ZAV_AutoReleaseCDC.h"
+
+#include <gtest/gtest.h>
+
+#include "ZAV_Platform/Graphics/CDC.h"
+#include "ZAV_Platform/Graphics/Gdi.h"
+
+namespace {
+
+TEST(ZAV_AutoReleaseCDCTest, GivesTheContextBackAndClearsThePointer) {
+  const platform::HWND desktop = platform::GetDesktopWindow();
+  platform::CDC* pCDC = nullptr;
+  {
+    ZAV_AutoReleaseCDC autoRelease(&pCDC, &desktop);
+    pCDC = platform::GetDC(desktop);
+    ASSERT_NE(pCDC, nullptr);
+  }
+  // Released (AddressSanitizer would report the context leaked otherwise).
+  EXPECT_EQ(pCDC, nullptr);
+}
+
+TEST(ZAV_AutoReleaseCDCTest, AContextThatWasNeverObtainedIsLeftAlone) {
+  const platform::HWND noWindow = 0;
+  platform::CDC* pCDC = nullptr;
+  { ZAV_AutoReleaseCDC autoRelease(&pCDC, &noWindow); }
+  EXPECT_EQ(pCDC, nullptr);
+}
+
+TEST(ZAV_AutoReleaseCDCDeathTest, MisuseIsABrokenInvariant) {
+  const platform::HWND desktop = platform::GetDesktopWindow();
+  platform::CDC* pCDC = platform::GetDC(desktop);
+  EXPECT_DEATH({ ZAV_AutoReleaseCDC autoRelease(&pCDC, &desktop); }, "\\*ZAV_ppCDC == NULL");
+  EXPECT_DEATH({ ZAV_AutoReleaseCDC autoRelease(nullptr, &desktop); }, "ZAV_ppCDC != NULL");
+  EXPECT_DEATH(
+      {
+        const platform::HWND noWindow = 0;
+        platform::CDC* pOther = nullptr;
+        ZAV_AutoReleaseCDC autoRelease(&pOther, &noWindow);
+        pOther = platform::GetDC(desktop);
+      },
+      "\\*ZAV_ppCWnd != NULL");
+  platform::ReleaseDC(desktop, pCDC);
+}
+
+}  // namespace
