@@ -25,7 +25,7 @@ class Clock {
   // Monotonic nanoseconds; the first reading is 1000 s, never 0, so that 0
   // can mean "never set".
   virtual std::int64_t NowNanoseconds() = 0;
-  double Now() { return static_cast<double>(NowNanoseconds()) * 1e-9; }
+  double Now() { return static_cast<double>(NowNanoseconds()) / 1e9; }
   // Blocks the calling thread for the time on this clock.
   virtual void Sleep(std::uint32_t milliseconds) = 0;
   // Clock seconds per wall second; 0 for a clock that has no relation to

@@ -57,7 +57,6 @@ ThreadRecord& Kernel::NewThread() {
   auto record = std::make_unique<ThreadRecord>();
   record->id = nextThreadId_;
   nextThreadId_ += 4;
-  record->processId = processId;
   ThreadRecord& result = *record;
   threads_.emplace(result.id, std::move(record));
   return result;

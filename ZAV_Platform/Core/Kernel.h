@@ -29,7 +29,6 @@ struct TimerRecord {
 
 struct ThreadRecord {
   DWORD id = 0;
-  DWORD processId = 0;
   bool platformThread = false;  // made by the platform, not given a queue on first use
   std::condition_variable wakeUp;
 

@@ -100,15 +100,4 @@ bool SetThreadWaker(DWORD threadId, std::function<void()> waker) {
   return true;
 }
 
-bool SetThreadProcessId(DWORD threadId, DWORD processId) {
-  detail::Kernel& kernel = detail::Kernel::Get();
-  std::unique_lock lock(kernel.mutex);
-  detail::ThreadRecord* thread = kernel.Find(threadId);
-  if (thread == nullptr) {
-    return false;
-  }
-  thread->processId = processId;
-  return true;
-}
-
 }  // namespace platform

@@ -31,8 +31,4 @@ bool HasThreadEnded(DWORD threadId);
 // messages with PeekMessage and DispatchMessage. Empty to remove.
 bool SetThreadWaker(DWORD threadId, std::function<void()> waker);
 
-// The process a thread counts as belonging to (GetWindowThreadProcessId
-// reports it); the program's own process unless set.
-bool SetThreadProcessId(DWORD threadId, DWORD processId);
-
 }  // namespace platform

@@ -86,18 +86,11 @@ bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return true;
 }
 
-DWORD GetWindowThreadProcessId(HWND window, DWORD* processId) {
+DWORD GetWindowThreadId(HWND window) {
   Kernel& kernel = Kernel::Get();
   std::unique_lock lock(kernel.mutex);
   const detail::WindowRecord* record = FindWindow(kernel, window);
-  if (record == nullptr) {
-    return 0;
-  }
-  if (processId != nullptr) {
-    const ThreadRecord* owner = kernel.Find(record->threadId);
-    *processId = owner != nullptr ? owner->processId : kernel.processId;
-  }
-  return record->threadId;
+  return record != nullptr ? record->threadId : 0;
 }
 
 HWND GetParent(HWND window) {

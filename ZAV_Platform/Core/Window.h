@@ -29,9 +29,9 @@ bool IsWindow(HWND window);
 // False if the window does not exist or its thread's queue is full.
 bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The owning thread's identifier (0 if no such window); the process it
-// belongs to into `processId` if not null.
-DWORD GetWindowThreadProcessId(HWND window, DWORD* processId);
+// The owning thread's identifier; 0 if there is no such window. (Which
+// process a window counts as belonging to is ProcessTimes.h's business.)
+DWORD GetWindowThreadId(HWND window);
 HWND GetParent(HWND window);
 DWORD GetWindowStyle(HWND window);
 std::string GetWindowText(HWND window);

@@ -1,0 +1,106 @@
+#include "ZAV_Platform/Core/SimulatedClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "CoreTestThread.h"
+#include "ZAV_Platform/Core/CEvent.h"
+#include "ZAV_Platform/Core/RealClock.h"
+#include "ZAV_Platform/Core/Thread.h"
+
+namespace {
+
+using namespace platform;
+
+TEST(SimulatedClockConcurrency, StartsAtAThousandSecondsAndJumpsOverSleeps) {
+  SimulatedClock clock;
+  ScopedClock scope(clock);
+  EXPECT_EQ(Now(), 1000.0);
+  EXPECT_EQ(GetTickCount(), 1000000u);
+  Sleep(3'600'000);
+  EXPECT_EQ(Now(), 4600.0);
+  Sleep(0);
+  EXPECT_EQ(Now(), 4600.0);
+}
+
+// Three sleepers with equal and different wake times, and a yielder: who runs
+// when is fixed by creation order and the clock alone.
+std::string Interleaving() {
+  SimulatedClock clock;
+  ScopedClock scope(clock);
+  std::string log;
+  auto sleeper = [&](char name, DWORD milliseconds) {
+    return [&log, name, milliseconds] {
+      for (int i = 0; i < 3; ++i) {
+        log += name;
+        Sleep(milliseconds);
+      }
+    };
+  };
+  const DWORD a = StartThread(sleeper('a', 20));
+  const DWORD b = StartThread(sleeper('b', 20));
+  const DWORD c = StartThread(sleeper('c', 30));
+  const DWORD d = StartThread([&] {
+    for (int i = 0; i < 3; ++i) {
+      log += 'd';
+      Sleep(0);
+    }
+  });
+  WaitForThreads({a, b, c, d}, INFINITE);
+  log += '|' + std::to_string(std::lround((Now() - 1000.0) * 1000.0));
+  return log;
+}
+
+TEST(SimulatedClockConcurrency, RunsThreadsInCreationOrderAndRepeatsExactly) {
+  const std::string first = Interleaving();
+  EXPECT_EQ(first, "abcdddabcabc|90");
+  for (int run = 0; run < 5; ++run) {
+    EXPECT_EQ(Interleaving(), first);
+  }
+}
+
+TEST(SimulatedClockConcurrency, PutsTheRealClockBackAfterwards) {
+  {
+    SimulatedClock clock;
+    ScopedClock scope(clock);
+    EXPECT_EQ(CurrentClock().Rate(), 0.0);
+  }
+  EXPECT_EQ(CurrentClock().Rate(), 1.0);
+  EXPECT_GE(Now(), 1000.0);
+}
+
+TEST(RealClock, RunsForwardFromAThousandSeconds) {
+  RealClock clock(2.0);
+  const double first = clock.Now();
+  const double second = clock.Now();
+  EXPECT_GE(first, 1000.0);
+  EXPECT_GE(second, first);
+  EXPECT_EQ(clock.Rate(), 2.0);
+}
+
+TEST(SimulatedClockDeathTest, EveryThreadWaitingWithNothingDueEndsTheRun) {
+  EXPECT_DEATH(
+      {
+        SimulatedClock clock;
+        ScopedClock scope(clock);
+        CEvent never;
+        never.Wait(INFINITE);
+      },
+      "every thread waits and nothing is due");
+}
+
+TEST(SimulatedClockDeathTest, TakingTheClockAwayFromRunningThreadsEndsTheRun) {
+  EXPECT_DEATH(
+      {
+        SimulatedClock clock;
+        auto scope = std::make_unique<ScopedClock>(clock);
+        StartThread([] { Sleep(1000); });
+        scope.reset();
+      },
+      "threads are still running");
+}
+
+}  // namespace
