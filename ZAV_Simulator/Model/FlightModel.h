@@ -1,0 +1,76 @@
+#pragma once
+// One aircraft's flight: a point mass with lift, drag, thrust and weight on a
+// spherical earth, whose angle of attack follows the stick through a short
+// period response, which rolls at a rate set by the stick, turns
+// coordinated, and rolls, brakes and steers on its wheels. Stepped by a
+// fixed time; everything is deterministic.
+
+#include <memory>
+
+#include "ZAV_Simulator/Model/AircraftParameters.h"
+#include "ZAV_Simulator/Model/ControlInput.h"
+#include "ZAV_Simulator/Model/TruthSnapshot.h"
+#include "ZAV_Simulator/Model/Vec3.h"
+#include "ZAV_Simulator/Model/World.h"
+
+namespace simulator {
+
+// Where the controls stand during one step.
+struct ControlState {
+  double stickX = 0.0;
+  double stickY = 0.0;
+  double throttle = 0.0;  // 0 .. 1000
+  bool held[kControlKeyCount] = {};
+
+  bool Held(ControlKey key) const { return held[static_cast<int>(key)]; }
+};
+
+class FlightModel {
+ public:
+  FlightModel(AircraftType type, std::shared_ptr<const World> world);
+
+  // Standing still on a runway's centreline, the distance along it from the threshold.
+  void PlaceOnRunway(const Runway& runway, double alongFt);
+  // Flying wings level at an indicated airspeed; returns the controls that hold it level.
+  ControlState PlaceInFlight(double latitudeDeg, double longitudeDeg, double altitudeFt, double headingDeg,
+                             double airspeedKt);
+
+  void Step(const ControlState& controls, double dt);
+  // 'G': the gear starts moving the other way (not while the wheels carry the aircraft).
+  void ToggleGear();
+
+  // Everything but the clock and the controls.
+  TruthSnapshot Snapshot() const;
+  const AircraftParameters& Parameters() const { return *parameters_; }
+  Vec3 Position() const { return position_; }
+  double AltitudeFt() const { return altitudeFt_; }
+
+ private:
+  Vec3 WindVelocity() const;  // ft/s, earth-centred, at the current position
+  double ThrustLb(double speedFtS, double mach, double densityRatio) const;
+  void MoveOverGround(Vec3 groundVelocity, double climbFtS, double dt);
+  double AirspeedOnGround() const;
+
+  const AircraftParameters* parameters_;
+  std::shared_ptr<const World> world_;
+
+  Vec3 position_{1.0, 0.0, 0.0};  // unit vector
+  double altitudeFt_ = 0.0;
+  double headingDeg_ = 0.0;
+  double speedFtS_ = 0.0;  // true airspeed in the air, ground speed on the ground
+  double flightPathDeg_ = 0.0;
+  double alphaDeg_ = 0.0;
+  double alphaRateDegS_ = 0.0;
+  double bankDeg_ = 0.0;
+  double rollRateDegS_ = 0.0;
+  double engine_ = 0.0;
+  double gearPosition_ = 1.0;
+  bool gearCommandedDown_ = true;
+  bool onGround_ = false;
+  bool braking_ = false;
+  double groundElevationFt_ = 0.0;
+  Vec3 lastGroundVelocity_{};
+  double lastClimbFtS_ = 0.0;
+};
+
+}  // namespace simulator

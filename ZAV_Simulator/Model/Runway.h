@@ -1,0 +1,32 @@
+#pragma once
+// A runway as pilots and the autopilot's landing use it: the threshold one
+// lands over, its elevation, the heading flown along it and its length.
+
+#include <string>
+
+#include "ZAV_Simulator/Model/Vec3.h"
+
+namespace simulator {
+
+struct Runway {
+  std::string name;
+  double thresholdLatitude = 0.0;   // degrees
+  double thresholdLongitude = 0.0;  // degrees
+  double elevationFt = 0.0;
+  double headingDeg = 0.0;  // true
+  double lengthFt = 0.0;
+  double widthFt = 150.0;
+
+  Vec3 Threshold() const;
+  // Where a point lies relative to the runway: along it from the threshold
+  // (negative before it) and across it (positive right of the centreline), feet.
+  struct Offset {
+    double alongFt = 0.0;
+    double acrossFt = 0.0;
+  };
+  Offset OffsetOf(Vec3 unit) const;
+  // The point at an offset (the inverse of OffsetOf, on the surface).
+  Vec3 PointAt(double alongFt, double acrossFt) const;
+};
+
+}  // namespace simulator
