@@ -129,7 +129,9 @@ class ZAV_AutopilotCommand {
   // 36 alpha of the main window and the flight plan dialog, 64 … 254, default 254.
   const ZAV_StampedValue<int>& ZAV_Transparency() const { return ZAV_vTransparency; }
   void ZAV_SetTransparency(int alpha) { ZAV_vTransparency.ZAV_Set(alpha); }
-  // 37 gain sensitivity 0 … 100, default 100.
+  // 37 gain sensitivity 0 … 100, default 100. The setter stores the number
+  // only; ZAV_SetSensitivity(command, s) of the gain presets sets the gains
+  // that go with it.
   const ZAV_StampedValue<int>& ZAV_Sensitivity() const { return ZAV_vSensitivity; }
   void ZAV_SetSensitivity(int sensitivity) { ZAV_vSensitivity.ZAV_Set(sensitivity); }
   // 38 the render window picked in the diagnostic view; 0: the one the COM
