@@ -118,15 +118,9 @@ void ZAV_PIDController::ZAV_WrapIntoRange(double& value, double lo, double hi) {
   ZAV_Check(modulo > 0, "modulo > 0", kThisFile, __LINE__);
   // Exactly half a turn stays where it is: +180 is not moved to -180.
   if (value >= 0) {
-    value = ZAV_ReduceFarTurns(value, modulo);
-    while (value > modulo / 2) {
-      value -= modulo;
-    }
+    ZAV_SubtractTurnsWhileAbove(value, modulo / 2, modulo);
   } else {
-    value = ZAV_ReduceFarTurns(value, modulo);
-    while (value < -modulo / 2) {
-      value += modulo;
-    }
+    ZAV_AddTurnsWhileBelow(value, -modulo / 2, modulo);
   }
 }
 

@@ -57,15 +57,11 @@ double ZAV_SmoothingFunction::ZAV_GetSmoothedValue(double NewTarget, double MaxR
   if (modulo != 0) {
     // The target's nearest equivalent, at most half a turn away; exactly half
     // a turn keeps its own direction.
-    double d = ZAV_ReduceFarTurns(NewTarget - ZAV_Value, modulo);
+    double d = NewTarget - ZAV_Value;
     if (d > 0) {
-      while (d > modulo / 2) {
-        d -= modulo;
-      }
+      ZAV_SubtractTurnsWhileAbove(d, modulo / 2, modulo);
     } else if (d < 0) {
-      while (d < -modulo / 2) {
-        d += modulo;
-      }
+      ZAV_AddTurnsWhileBelow(d, -modulo / 2, modulo);
     }
     NewTarget = ZAV_Value + d;
   }
@@ -91,15 +87,10 @@ double ZAV_SmoothingFunction::ZAV_GetSmoothedValue(double NewTarget, double MaxR
     ZAV_Check(modulo > 0, "ZAV_modulo > 0", kThisFile, __LINE__);
     const double min = ZAV_min.ZAV_GetTheValue();
     const double max = ZAV_max.ZAV_GetTheValue();
-    ZAV_Value = ZAV_ReduceFarTurns(ZAV_Value, modulo);
     if (ZAV_Value <= max) {
-      while (ZAV_Value < min) {
-        ZAV_Value += modulo;
-      }
+      ZAV_AddTurnsWhileBelow(ZAV_Value, min, modulo);
     } else {
-      while (ZAV_Value > max) {
-        ZAV_Value -= modulo;
-      }
+      ZAV_SubtractTurnsWhileAbove(ZAV_Value, max, modulo);
     }
   }
   return ZAV_Value;

@@ -54,13 +54,8 @@ void ZAV_TrendPredictor::ZAV_UnwrapNewest() {
   const double previousValue = values[static_cast<std::size_t>(previous)];
   double d = newestValue - previousValue;
   if (std::fabs(d) > modulo / 2) {
-    d = ZAV_ReduceFarTurns(d, modulo);
-    while (d > modulo / 2) {
-      d -= modulo;
-    }
-    while (d < (-modulo) / 2) {
-      d += modulo;
-    }
+    ZAV_SubtractTurnsWhileAbove(d, modulo / 2, modulo);
+    ZAV_AddTurnsWhileBelow(d, (-modulo) / 2, modulo);
     newestValue = previousValue + d;
   }
 }
@@ -82,15 +77,10 @@ double ZAV_TrendPredictor::ZAV_Predict(double horizon) {
   if (modulo != 0) {
     const double min = ZAV_min.ZAV_GetTheValue();
     const double max = ZAV_max.ZAV_GetTheValue();
-    prediction = ZAV_ReduceFarTurns(prediction, modulo);
     if (prediction <= max) {
-      while (prediction < min) {
-        prediction += modulo;
-      }
+      ZAV_AddTurnsWhileBelow(prediction, min, modulo);
     } else {
-      while (prediction > max) {
-        prediction -= modulo;
-      }
+      ZAV_SubtractTurnsWhileAbove(prediction, max, modulo);
     }
   }
   return prediction;

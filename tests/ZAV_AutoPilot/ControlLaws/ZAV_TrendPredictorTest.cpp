@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -63,6 +64,21 @@ TEST(ZAV_TrendPredictor, PredictionManyTurnsAwayIsBroughtBackAtOnce) {
   predictor.ZAV_AddValue(10);
   // 20 + 10 / 2 * 1e12 = 5e12 + 20 = 360 * 13888888888 + 340.
   EXPECT_DOUBLE_EQ(predictor.ZAV_AddAndPredict(20, 1e12), 340);
+}
+
+TEST(ZAV_TrendPredictor, LongCirclingKeepsPredictingFromTheRawHeadings) {
+  // 7 degrees a sample for 10000 samples: the held history drifts some 190
+  // turns away from 0..360, the predictions must not.
+  ZAV_TrendPredictor predictor(10);
+  predictor.ZAV_SetRange(0, 360);
+  for (int n = 0; n < 10000; ++n) {
+    const double heading = std::fmod(7.0 * n, 360.0);
+    const double prediction = predictor.ZAV_AddAndPredict(heading, 1);
+    if (n >= 9) {
+      // Full ring: 63 degrees over the ten samples held.
+      EXPECT_NEAR(prediction, std::fmod(heading + 6.3, 360.0), 1e-9) << n;
+    }
+  }
 }
 
 TEST(ZAV_TrendPredictorDeathTest, EmptyRangeEndsTheProgram) {
