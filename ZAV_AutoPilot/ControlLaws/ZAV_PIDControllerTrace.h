@@ -3,6 +3,8 @@
 // diagnostic view. Plain data: it travels inside the flying thread's status
 // record, so it holds exactly fifteen doubles and nothing else.
 
+#include <type_traits>
+
 struct ZAV_PIDControllerTrace {
   double PTerm = 0;
   double ITerm = 0;
@@ -22,3 +24,4 @@ struct ZAV_PIDControllerTrace {
 };
 
 static_assert(sizeof(ZAV_PIDControllerTrace) == 15 * sizeof(double));
+static_assert(std::is_trivially_copyable_v<ZAV_PIDControllerTrace>, "travels in the status record");
