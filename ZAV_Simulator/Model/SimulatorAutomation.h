@@ -1,0 +1,55 @@
+#pragma once
+// The simulator's automation server: the application, camera and terrain
+// point objects that answer the autopilot's calls through the platform's
+// IApplicationGE. They ask the running simulator through a link, which the
+// simulator cuts when it stops; objects still held then answer
+// RPC_E_DISCONNECTED.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "ZAV_Platform/Core/Automation.h"
+#include "ZAV_Simulator/Model/TruthSnapshot.h"
+#include "ZAV_Simulator/Model/World.h"
+
+namespace simulator {
+
+class AutomationLink {
+ public:
+  // observe: the aircraft as it is now (the host advances the model to its
+  // clock first). Called on the automation client's thread, under this link's
+  // lock: it must not call Disconnect.
+  using Observer = std::function<TruthSnapshot()>;
+
+  AutomationLink(std::shared_ptr<const World> world, platform::HWND renderWindow, Observer observe);
+
+  // Copies what the automation objects need, or nothing once cut.
+  struct Sample {
+    TruthSnapshot aircraft;
+    platform::HWND renderWindow = 0;
+    std::shared_ptr<const World> world;
+  };
+  std::optional<Sample> Observe();
+  std::optional<platform::HWND> RenderWindow();
+  void SetRenderWindow(platform::HWND window);
+  void Disconnect();
+
+ private:
+  std::mutex mutex_;
+  std::shared_ptr<const World> world_;
+  platform::HWND renderWindow_;
+  Observer observe_;
+};
+
+inline constexpr int kSimulatorVersionMajor = 7;
+inline constexpr int kSimulatorVersionMinor = 3;
+inline constexpr int kSimulatorVersionBuild = 9345;
+
+// A new application object holding one reference.
+platform::IApplicationGE* NewSimulatorApplication(std::shared_ptr<AutomationLink> link);
+// Makes CoCreateInstance hand out application objects on this link.
+void RegisterSimulatorAutomation(std::shared_ptr<AutomationLink> link);
+
+}  // namespace simulator

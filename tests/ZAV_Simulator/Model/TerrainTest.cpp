@@ -1,0 +1,92 @@
+#include "ZAV_Simulator/Model/Terrain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ZAV_Simulator/Model/Earth.h"
+
+namespace simulator {
+namespace {
+
+const Terrain& World() {
+  static const Terrain terrain = Terrain::Earth();
+  return terrain;
+}
+
+TEST(TerrainTest, HasTheAirportsPilotsExpect) {
+  const Terrain& terrain = World();
+  ASSERT_GE(terrain.Runways().size(), 3u);
+  const Runway* heathrow = terrain.FindRunway("EGLL 27");
+  ASSERT_NE(heathrow, nullptr);
+  EXPECT_DOUBLE_EQ(heathrow->thresholdLatitude, 51.4775);
+  EXPECT_DOUBLE_EQ(heathrow->thresholdLongitude, -0.4617);
+  EXPECT_DOUBLE_EQ(heathrow->elevationFt, 83);
+  EXPECT_DOUBLE_EQ(heathrow->headingDeg, 270);
+  EXPECT_TRUE(std::any_of(terrain.Runways().begin(), terrain.Runways().end(),
+                          [](const Runway& r) { return r.elevationFt > 5000; }));
+  EXPECT_EQ(terrain.FindRunway("nowhere"), nullptr);
+}
+
+TEST(TerrainTest, RunwaysAndTheirSurroundingsAreLevelAtTheAirportsElevation) {
+  const Terrain& terrain = World();
+  for (const Runway& runway : terrain.Runways()) {
+    for (double along : {-2000.0, 0.0, runway.lengthFt / 2, runway.lengthFt, runway.lengthFt + 2000.0}) {
+      for (double across : {-1500.0, 0.0, 1500.0}) {
+        EXPECT_NEAR(terrain.ElevationFt(runway.PointAt(along, across)), runway.elevationFt, 1e-6)
+            << runway.name << " " << along << " " << across;
+      }
+    }
+    const Runway::Offset offset = runway.OffsetOf(runway.PointAt(3000, -700));
+    EXPECT_NEAR(offset.alongFt, 3000, 0.01);
+    EXPECT_NEAR(offset.acrossFt, -700, 0.01);
+  }
+}
+
+TEST(TerrainTest, IsMostlyGentleWithSomeHighGroundAndNoSea) {
+  const Terrain& terrain = World();
+  std::vector<double> slopes;
+  double highest = 0;
+  double lowest = 1e9;
+  for (double lat = -80; lat <= 80; lat += 2.5) {
+    for (double lon = -180; lon < 180; lon += 2.5) {
+      const Vec3 here = UnitVector(lat, lon);
+      const double elevation = terrain.ElevationFt(here);
+      const double nearby = terrain.ElevationFt(MoveAlong(here, 45, 1000));
+      slopes.push_back(std::abs(nearby - elevation) / 1000);
+      highest = std::max(highest, elevation);
+      lowest = std::min(lowest, elevation);
+      EXPECT_LE(elevation, terrain.HighestElevationFt());
+    }
+  }
+  std::sort(slopes.begin(), slopes.end());
+  EXPECT_LT(slopes[slopes.size() / 2], 0.03);       // typical ground: a few percent at most
+  EXPECT_LT(slopes.back(), 0.5);                    // nowhere a cliff
+  EXPECT_GT(highest, 6000);
+  EXPECT_GE(lowest, 0.0);
+}
+
+TEST(TerrainTest, IsContinuousAcrossTheAntimeridianAndThePoles) {
+  const Terrain& terrain = World();
+  EXPECT_NEAR(terrain.ElevationFt(12.3, 179.99999), terrain.ElevationFt(12.3, -179.99999), 1.0);
+  EXPECT_NEAR(terrain.ElevationFt(89.99999, 0), terrain.ElevationFt(89.99999, 180), 1.0);
+  EXPECT_NEAR(terrain.ElevationFt(-89.99999, 90), terrain.ElevationFt(-89.99999, -90), 1.0);
+}
+
+TEST(TerrainTest, IsTheSameEveryTime) {
+  const Terrain again = Terrain::Earth();
+  for (double lat = -60; lat <= 60; lat += 17.3) {
+    EXPECT_EQ(World().ElevationFt(lat, lat * 2.1), again.ElevationFt(lat, lat * 2.1));
+  }
+}
+
+TEST(TerrainTest, FlatTerrainIsLevelEverywhere) {
+  const Terrain flat = Terrain::Flat(-250.0);
+  EXPECT_EQ(flat.ElevationFt(40, 40), -250.0);
+  EXPECT_EQ(flat.HighestElevationFt(), -250.0);
+}
+
+}  // namespace
+}  // namespace simulator
