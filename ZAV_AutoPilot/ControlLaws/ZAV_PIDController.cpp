@@ -251,13 +251,7 @@ double ZAV_PIDController::ZAV_StepBackOff(double latest, ZAV_PIDControllerTrace&
   if (!ZAV_IsInOutputRange(output)) {
     const double iPrevious = (ZAV_AccumulatedError - e) * ZAV_I;
     trace.ITerm2 = iPrevious;
-    if (ZAV_OnSameSide(iTerm, iPrevious)) {
-      if (std::fabs(iPrevious) < std::fabs(iTerm)) {
-        ZAV_SetAccumulatedError(ZAV_AccumulatedError - e);
-      }
-    } else {
-      ZAV_SetAccumulatedError(0);
-    }
+    ZAV_BackOff(iTerm, iPrevious, ZAV_AccumulatedError - e);
     trace.AccumulatedError2 = ZAV_AccumulatedError;
   }
   return output;  // not clamped
