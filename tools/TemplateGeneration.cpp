@@ -15,10 +15,13 @@ namespace {
 
 constexpr platform::COLORREF kHudGreen = platform::RGB(0, 255, 0);
 
-// The heading tape's row is 84 px wide at the 798 x 620 reference, scaled by
-// the smaller side; its number area spans a quarter of that either side.
+// The heading tape's row runs from (357, 114) to (441, 114) of the 798 x 620
+// reference, scaled about the centre (399) by the smaller side with the
+// readers' integer arithmetic; its number area spans a quarter of the row
+// either side of the point found.
 int HeadingAreaWidth(const WindowSize& size) {
-  const int rowWidth = 84 * std::min(size.width, size.height) / 620;
+  const int s = std::min(size.width, size.height);
+  const int rowWidth = (441 - 399) * s / 620 - (357 - 399) * s / 620;
   return 2 * (rowWidth / 4) + 1;
 }
 
@@ -32,11 +35,12 @@ const std::vector<WindowSize>& SupportedWindowSizes() {
 
 const std::vector<platform::COLORREF>& HudBackgrounds() {
   static const std::vector<platform::COLORREF> backgrounds = {
-      platform::RGB(96, 150, 216),   // sky
-      platform::RGB(176, 196, 214),  // haze at the horizon
-      platform::RGB(120, 104, 78),   // bare ground
-      platform::RGB(52, 96, 40),     // grass: a little green-ness, below the text band's threshold
-      platform::RGB(0, 0, 0),        // night
+      platform::RGB(40, 84, 168),    // high sky
+      platform::RGB(150, 178, 214),  // low sky
+      platform::RGB(176, 186, 200),  // haze at the horizon
+      platform::RGB(92, 108, 52),    // fields
+      platform::RGB(64, 64, 70),     // asphalt
+      platform::RGB(40, 100, 44),    // greener grass than the simulator's: green-ness 16, below the band's 26
   };
   return backgrounds;
 }

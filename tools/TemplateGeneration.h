@@ -28,7 +28,8 @@ struct NumberArea {
 
 // The client sizes the HUD is drawn for, 1024 x 768 to 2560 x 1440.
 const std::vector<WindowSize>& SupportedWindowSizes();
-// Colours the HUD's figures are seen over: sky, haze, ground, grass.
+// Colours the HUD's figures are seen over: the simulator's sky, haze,
+// fields and asphalt, and a greener grass.
 const std::vector<platform::COLORREF>& HudBackgrounds();
 // The HUD font's scale at a window size.
 int HudTextScale(const WindowSize& size);
