@@ -400,8 +400,8 @@ struct Result {
 
 // Runs the five threads for `milliseconds` on the installed clock, then
 // stops them, lets the last work drain and ends them, as the main window
-// does.
-inline Result Run(DWORD milliseconds, bool keepLog) {
+// does (waiting up to `endWaitMilliseconds` for their end).
+inline Result Run(DWORD milliseconds, bool keepLog, DWORD endWaitMilliseconds = 5000) {
   Shared shared(keepLog);
   Ticker ticker;
   Cycler cycler;
@@ -439,7 +439,7 @@ inline Result Run(DWORD milliseconds, bool keepLog) {
   for (CWinThread* thread : std::initializer_list<CWinThread*>{&ticker, &cycler, &sender, &responder, &presser}) {
     thread->PostThreadMessage(ZAV_MSG_QUIT_THREAD, 0, 0);
   }
-  result.endWait = WaitForThreads({&ticker, &cycler, &sender, &responder, &presser}, 5000);
+  result.endWait = WaitForThreads({&ticker, &cycler, &sender, &responder, &presser}, endWaitMilliseconds);
   result.counts = shared.counts;
   result.log = shared.log.Text();
   return result;

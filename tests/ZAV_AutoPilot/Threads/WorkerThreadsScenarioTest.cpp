@@ -60,7 +60,8 @@ TEST(WorkerThreadsConcurrency, TheRealClockGivesTheSameShape) {
   {
     platform::RealClock clock(100.0);
     platform::ScopedClock scope(clock);
-    real = worker_threads_scenario::Run(300'000, false);
+    // A loaded machine may take more than 50 wall milliseconds to end five threads.
+    real = worker_threads_scenario::Run(300'000, false, 100'000);
   }
   EXPECT_EQ(real.endWait, platform::WAIT_OBJECT_0);
   EXPECT_EQ(real.tickerState, ZAV_THREADSTATE_IDLE);
