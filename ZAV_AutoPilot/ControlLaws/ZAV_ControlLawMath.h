@@ -13,11 +13,13 @@
 
 // value -= modulo while value > bound.
 inline void ZAV_SubtractTurnsWhileAbove(double& value, double bound, double modulo) {
-  const double turns = (value - bound) / modulo;
-  if (turns > 1e12) {
-    value = bound + std::fmod(value - bound, modulo);
-  } else if (turns > 2) {
-    value -= (std::floor(turns) - 1) * modulo;
+  if (value - bound > 2 * modulo) {
+    const double turns = (value - bound) / modulo;
+    if (turns > 1e12) {
+      value = bound + std::fmod(value - bound, modulo);
+    } else {
+      value -= (std::floor(turns) - 1) * modulo;
+    }
   }
   while (value > bound) {
     value -= modulo;
@@ -26,11 +28,13 @@ inline void ZAV_SubtractTurnsWhileAbove(double& value, double bound, double modu
 
 // value += modulo while value < bound.
 inline void ZAV_AddTurnsWhileBelow(double& value, double bound, double modulo) {
-  const double turns = (bound - value) / modulo;
-  if (turns > 1e12) {
-    value = bound - std::fmod(bound - value, modulo);
-  } else if (turns > 2) {
-    value += (std::floor(turns) - 1) * modulo;
+  if (bound - value > 2 * modulo) {
+    const double turns = (bound - value) / modulo;
+    if (turns > 1e12) {
+      value = bound - std::fmod(bound - value, modulo);
+    } else {
+      value += (std::floor(turns) - 1) * modulo;
+    }
   }
   while (value < bound) {
     value += modulo;
