@@ -45,10 +45,6 @@ class ZAV_PIDControllerTest : public testing::Test {
       EXPECT_CLOSE(pid.ZAV_GetAccumulatedError(), steps[n].accumulatedError);
     }
   }
-  // P e + I AccumulatedError + CTerm: what algorithms 4-8 give for error e.
-  double ConstantTermOutput(double e) const {
-    return pid.ZAV_GetP() * e + pid.ZAV_GetI() * pid.ZAV_GetAccumulatedError() + pid.ZAV_GetCTerm();
-  }
 
   ControlLawsTestClock clock;
   ZAV_PIDController pid;
