@@ -1,0 +1,304 @@
+#include "ZAV_Simulator/Render/HudRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ZAV_Simulator/Render/PixelFont.h"
+#include "ZAV_Simulator/Render/SceneRenderer.h"
+
+namespace simulator {
+
+namespace {
+
+using platform::Bitmap;
+using platform::COLORREF;
+
+constexpr double kDegrees = 3.141592653589 / 180.0;
+
+int Round(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+// Angle difference in (-180, 180].
+double Wrap(double degrees) {
+  double d = std::fmod(degrees, 360.0);
+  if (d <= -180.0) d += 360.0;
+  if (d > 180.0) d -= 360.0;
+  return d;
+}
+
+void HLine(Bitmap& b, int x0, int x1, int y, COLORREF c) {
+  for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) b.SetPixel(x, y, c);
+}
+
+void VLine(Bitmap& b, int x, int y0, int y1, COLORREF c) {
+  for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) b.SetPixel(x, y, c);
+}
+
+// A line clipped to a circle (decorations only), with the given thickness.
+void Line(Bitmap& b, double x0, double y0, double x1, double y1, COLORREF c, double clipX, double clipY,
+          double clipRadius, int thickness = 1) {
+  const double length = std::hypot(x1 - x0, y1 - y0);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length * 2)));
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    const double x = x0 + (x1 - x0) * t;
+    const double y = y0 + (y1 - y0) * t;
+    if (std::hypot(x - clipX, y - clipY) > clipRadius) continue;
+    for (int k = 0; k < thickness; ++k) {
+      b.SetPixel(Round(x), Round(y) + k, c);
+    }
+  }
+}
+
+struct Painter {
+  const HudLayout& layout;
+  const HudValues& values;
+  Bitmap& bitmap;
+  const PixelFont font{1};
+
+  void Text(int x, int y, const std::string& text, COLORREF c) { font.Draw(bitmap, x, y, text, c); }
+
+  // Tapes: the line, marks every mark interval (majors longer, labelled),
+  // the pointer box and, in pale green, the value inside it.
+  void Tape(const HudLayout::Tape& tape, double value) {
+    const int dir = tape.direction;
+    const int centreOffset = Round(value * tape.markSpacing / tape.unitsPerMark);
+    const int kCentre = static_cast<int>(std::floor(value / tape.unitsPerMark));
+    const int reach = (tape.bottom - tape.top) / std::max(tape.markSpacing, 1) + 2;
+    for (int k = kCentre - reach; k <= kCentre + reach; ++k) {
+      const int y = tape.pointerY + centreOffset - k * tape.markSpacing;
+      if (y < tape.top || y > tape.bottom) continue;
+      const bool major = ((k % tape.marksPerMajor) + tape.marksPerMajor) % tape.marksPerMajor == 0;
+      const int length = major ? tape.majorLength : tape.minorLength;
+      HLine(bitmap, tape.lineX + dir, tape.lineX + dir * length, y, HudRenderer::kGreen);
+      const int textTop = y - PixelFont::kGlyphHeight / 2;
+      if (!major || textTop < tape.top || textTop + PixelFont::kGlyphHeight - 1 > tape.bottom) continue;
+      const std::string label = std::to_string(static_cast<long long>(std::llround(k * tape.unitsPerMark)));
+      const int end = tape.lineX + dir * tape.majorLength;
+      const int width = font.TextWidth(label);
+      Text(dir > 0 ? end + tape.labelGap : end - tape.labelGap - width + 1, textTop, label, HudRenderer::kGreen);
+    }
+    VLine(bitmap, tape.lineX, tape.top, tape.bottom, HudRenderer::kGreen);
+
+    const int boxTop = tape.pointerY - tape.boxHalfHeight;
+    const int boxBottom = tape.pointerY + tape.boxHalfHeight;
+    const std::string readout = std::to_string(static_cast<long long>(std::llround(value)));
+    const int readoutWidth = font.TextWidth(readout);
+    const int boxLeft = std::min(tape.boxNear, tape.boxFar);
+    const int boxRight = std::max(tape.boxNear, tape.boxFar);
+    Text((boxLeft + boxRight + 1 - readoutWidth) / 2, tape.pointerY - PixelFont::kGlyphHeight / 2, readout,
+         HudRenderer::kSoft);
+    HLine(bitmap, boxLeft, boxRight, boxTop, HudRenderer::kGreen);
+    HLine(bitmap, boxLeft, boxRight, boxBottom, HudRenderer::kGreen);
+    VLine(bitmap, boxLeft, boxTop, boxBottom, HudRenderer::kGreen);
+    VLine(bitmap, boxRight, boxTop, boxBottom, HudRenderer::kGreen);
+  }
+
+  // Heading: fine marks every 10 degrees drawn upward from the fine row
+  // (taller every 30), labels every 30 degrees below the label search row,
+  // each with its reference dot on that row at the label's exact heading.
+  void Heading() {
+    const int cx = layout.Centre().x;
+    const double ppd = layout.HeadingPixelsPerDegree();
+    const int halfShown = Round((layout.HeadingRight() - layout.HeadingLeft()) * 0.62);
+    const double heading = values.headingDeg;
+    const int base = static_cast<int>(std::floor(heading / 10.0)) * 10;
+    for (int mark = base - 40; mark <= base + 50; mark += 10) {
+      const int x = cx + Round(Wrap(mark - heading) * ppd);
+      if (std::abs(x - cx) > halfShown) continue;
+      const bool labelled = ((mark % 30) + 30) % 30 == 0;
+      const int height = layout.FineMarkHeight() + (labelled ? 3 : 0);
+      VLine(bitmap, x, layout.FineRowY() - height + 1, layout.FineRowY(), HudRenderer::kGreen);
+      if (!labelled) continue;
+      const std::string label = HudRenderer::HeadingLabel(((mark % 360) + 360) % 360);
+      const int textLeft = label.size() == 1 ? x + 1 : x - PixelFont::GlyphWidth(label[0]);
+      if (std::abs(textLeft - cx) > halfShown || std::abs(textLeft + font.TextWidth(label) - cx) > halfShown) continue;
+      Text(textLeft, layout.HeadingDotY() + 1, label, HudRenderer::kGreen);
+      bitmap.SetPixel(x, layout.HeadingDotY(), HudRenderer::kHeadingDot);
+    }
+    // The fixed index under the labels.
+    const int tip = layout.HeadingDotY() + PixelFont::kGlyphHeight + 4;
+    for (int k = 0; k < 5; ++k) HLine(bitmap, cx - k, cx + k, tip + k, HudRenderer::kSoft);
+  }
+
+  void Arc(double radius, double from, double to, COLORREF c, double halfThickness) {
+    const platform::POINT centre = layout.Centre();
+    const int reach = static_cast<int>(std::ceil(radius + halfThickness)) + 1;
+    const double span = to - from;
+    for (int y = centre.y - reach; y <= centre.y + reach; ++y) {
+      for (int x = centre.x - reach; x <= centre.x + reach; ++x) {
+        const double dx = x - centre.x;
+        const double dy = centre.y - y;
+        if (std::abs(std::hypot(dx, dy) - radius) > halfThickness) continue;
+        double angle = std::atan2(dy, dx) / kDegrees - from;
+        angle = std::fmod(angle, 360.0);
+        if (angle < 0) angle += 360.0;
+        if (angle <= span) bitmap.SetPixel(x, y, c);
+      }
+    }
+  }
+
+  // Bank: an arc fixed to the world, 30 to 150 degrees in level flight,
+  // turned counter-clockwise by a right bank; its scale ticks outside and the
+  // aircraft's pointer inside in pale green.
+  void BankDecorations() {
+    const platform::POINT c = layout.Centre();
+    const double r = layout.BankRadius();
+    const double tick = std::max(5.0, r * 0.05);
+    for (int mark : {-60, -45, -30, -20, -10, 0, 10, 20, 30, 45, 60}) {
+      const double a = (90.0 + mark + values.bankDeg) * kDegrees;
+      const double length = (mark % 30 == 0) ? tick * 2 : tick;
+      Line(bitmap, c.x + (r + 4) * std::cos(a), c.y - (r + 4) * std::sin(a), c.x + (r + 4 + length) * std::cos(a),
+           c.y - (r + 4 + length) * std::sin(a), HudRenderer::kSoft, c.x, c.y, 1e9, 1);
+    }
+    const double tipY = c.y - r + 4;
+    for (int k = 0; k <= static_cast<int>(tick); ++k) {
+      HLine(bitmap, c.x - k / 2, c.x + k / 2, Round(tipY + k), HudRenderer::kSoft);
+    }
+  }
+
+  void BankArc() {
+    const double halfThickness = layout.SmallerSide() >= 1000 ? 1.0 : 0.75;
+    Arc(layout.BankRadius(), 30.0 + values.bankDeg, 150.0 + values.bankDeg, HudRenderer::kGreen, halfThickness);
+  }
+
+  // Pitch ladder and horizon line, turning with the bank, inside the arc.
+  void PitchLadder() {
+    const platform::POINT c = layout.Centre();
+    const double clip = layout.AttitudeRadius();
+    const double f = layout.FocalLength();
+    const double cosBank = std::cos(values.bankDeg * kDegrees);
+    const double sinBank = std::sin(values.bankDeg * kDegrees);
+    const double s = layout.SmallerSide();
+    const int first = static_cast<int>(std::floor((values.pitchDeg - 30) / 5.0)) * 5;
+    for (int p = first; p <= first + 60; p += 5) {
+      if (p < -90 || p > 90) continue;
+      const double rel = (p - values.pitchDeg) * kDegrees;
+      if (std::abs(rel) >= 80 * kDegrees) continue;
+      // The ladder rung's centre: straight ahead at elevation p, seen pitched.
+      const double offset = f * std::tan(rel);
+      const double mx = c.x - offset * sinBank;
+      const double my = c.y - offset * cosBank;
+      const double half = p == 0 ? s * 0.3 : (p % 10 == 0 ? s * 0.085 : s * 0.05);
+      const double gap = p == 0 ? s * 0.06 : s * 0.025;
+      for (int side : {-1, 1}) {
+        Line(bitmap, mx + side * gap * cosBank, my - side * gap * sinBank, mx + side * half * cosBank,
+             my - side * half * sinBank, HudRenderer::kSoft, c.x, c.y, p == 0 ? clip + s * 0.12 : clip, 1);
+      }
+      if (p != 0 && p % 10 == 0) {
+        const std::string label = std::to_string(p);
+        const double lx = mx + (half + 6 + font.TextWidth(label) / 2.0) * cosBank;
+        const double ly = my - (half + 6 + font.TextWidth(label) / 2.0) * sinBank;
+        if (std::hypot(lx - c.x, ly - c.y) + 10 < clip) {
+          Text(Round(lx - font.TextWidth(label) / 2.0), Round(ly - PixelFont::kGlyphHeight / 2.0), label,
+               HudRenderer::kSoft);
+        }
+      }
+    }
+  }
+
+  // The aircraft symbol at the HUD centre, the neutral point of the stick.
+  void AircraftSymbol() {
+    const platform::POINT c = layout.Centre();
+    const double u = std::max(1.0, layout.SmallerSide() / 768.0);
+    const double big = 1e9;
+    Line(bitmap, c.x - 40 * u, c.y, c.x - 14 * u, c.y, HudRenderer::kSoft, c.x, c.y, big, 2);
+    Line(bitmap, c.x - 14 * u, c.y, c.x - 7 * u, c.y + 7 * u, HudRenderer::kSoft, c.x, c.y, big, 2);
+    Line(bitmap, c.x - 7 * u, c.y + 7 * u, c.x, c.y, HudRenderer::kSoft, c.x, c.y, big, 2);
+    Line(bitmap, c.x, c.y, c.x + 7 * u, c.y + 7 * u, HudRenderer::kSoft, c.x, c.y, big, 2);
+    Line(bitmap, c.x + 7 * u, c.y + 7 * u, c.x + 14 * u, c.y, HudRenderer::kSoft, c.x, c.y, big, 2);
+    Line(bitmap, c.x + 14 * u, c.y, c.x + 40 * u, c.y, HudRenderer::kSoft, c.x, c.y, big, 2);
+  }
+
+  // Gauges: a line with end marks and a marker pointing at it; the reading
+  // column is the line + 2, where the marker is one pixel tall.
+  void Gauge(const HudLayout::Gauge& gauge, double fraction, bool allowMiddle, bool fill) {
+    const int top = layout.GaugeTop();
+    const int bottom = layout.GaugeBottom();
+    const int row = HudRenderer::GaugeMarkerRow(top, bottom, fraction, allowMiddle);
+    const int mid = top + (bottom - top + 1) / 2;
+    for (int k = 1; k < 4; ++k) {
+      const int y = top + (bottom - top) * k / 4;
+      HLine(bitmap, gauge.lineX - 2, gauge.lineX - (k == 2 ? 7 : 4), y, HudRenderer::kSoft);
+    }
+    if (fill) {
+      for (int y = row; y <= bottom; ++y) HLine(bitmap, gauge.lineX - 3, gauge.lineX - 2, y, HudRenderer::kSoft);
+    } else {
+      for (int y = std::min(row, mid); y <= std::max(row, mid); ++y) {
+        HLine(bitmap, gauge.lineX - 3, gauge.lineX - 2, y, HudRenderer::kSoft);
+      }
+    }
+    VLine(bitmap, gauge.lineX, top, bottom, HudRenderer::kGreen);
+    HLine(bitmap, gauge.lineX + 1, gauge.lineX + gauge.markLength, top, HudRenderer::kGreen);
+    HLine(bitmap, gauge.lineX + 1, gauge.lineX + gauge.markLength, bottom, HudRenderer::kGreen);
+    bitmap.SetPixel(gauge.lineX + 1, row, HudRenderer::kGreen);
+    for (int k = 0; k <= 4; ++k) VLine(bitmap, gauge.lineX + 2 + k, row - k, row + k, HudRenderer::kGreen);
+  }
+
+  void VerticalSpeed() {
+    const std::string text = std::to_string(HudRenderer::DrawnVerticalSpeed(values.verticalSpeedFpm));
+    const platform::POINT c = layout.VerticalSpeedCentre();
+    Text(c.x - font.TextWidth(text) / 2, c.y - PixelFont::kGlyphHeight / 2, text, HudRenderer::kGreen);
+  }
+};
+
+}  // namespace
+
+void HudRenderer::Render(const HudValues& values, platform::Bitmap& bitmap) const {
+  const HudLayout layout(bitmap.Width(), bitmap.Height());
+  SceneRenderer().Render(values, layout.FocalLength(), bitmap);
+  DrawHud(values, bitmap);
+}
+
+void HudRenderer::DrawHud(const HudValues& values, platform::Bitmap& bitmap) const {
+  const HudLayout layout(bitmap.Width(), bitmap.Height());
+  Painter painter{layout, values, bitmap};
+  // Pale decorations first, so that nothing covers a pure green pixel.
+  painter.PitchLadder();
+  painter.AircraftSymbol();
+  painter.BankDecorations();
+  painter.BankArc();
+  painter.Tape(layout.Altitude(), values.altitudeFt);
+  painter.Tape(layout.Speed(), values.speedKt);
+  painter.Heading();
+  const double throttle = std::clamp(values.throttle, 0.0, 1000.0);
+  painter.Gauge(layout.Throttle(), (500.0 - throttle) / 1000.0, false, true);
+  painter.Gauge(layout.Inner(), std::clamp(values.elevator, -1.0, 1.0) / 2.0, true, false);
+  painter.VerticalSpeed();
+}
+
+int HudRenderer::DrawnVerticalSpeed(double fpm) {
+  if (!std::isfinite(fpm)) return 0;
+  return static_cast<int>(std::llround(std::clamp(fpm, -9999.0, 99999.0)));
+}
+
+double HudRenderer::InnerGaugeValue(double elevator) { return std::clamp(elevator, -1.0, 1.0) / 2.0 * 3109.0; }
+
+std::string HudRenderer::HeadingLabel(int degrees) {
+  switch (degrees) {
+    case 0: return "N";
+    case 90: return "E";
+    case 180: return "S";
+    case 270: return "W";
+    default: return std::to_string(degrees / 10);
+  }
+}
+
+int HudRenderer::GaugeMarkerRow(int top, int bottom, double fraction, bool allowMiddle) {
+  const int height = bottom - top + 1;
+  const int middle = height / 2;              // relative to top, as the reader takes it
+  const int toTop = middle;                   // from the middle to the top end mark
+  const int toBottom = height - 1 - middle;   // from the middle to the bottom end mark
+  fraction = std::clamp(fraction, -0.5, 0.5);
+  if (fraction < 0 || (fraction == 0 && !allowMiddle)) {
+    // Above the middle: fraction = -d1 / (d1 + toBottom), while d1 < toBottom.
+    int d1 = Round(-fraction * toBottom / (1 + fraction));
+    d1 = std::clamp(d1, allowMiddle ? 0 : 1, std::max(0, std::min(toTop - 2, toBottom - 1)));
+    return top + middle - d1;
+  }
+  // Below: fraction = d2 / (toTop + d2), while d2 <= toTop.
+  int d2 = Round(fraction * toTop / (1 - fraction));
+  d2 = std::clamp(d2, allowMiddle ? 0 : 1, std::max(0, std::min(toTop, toBottom - 2)));
+  return top + middle + d2;
+}
+
+}  // namespace simulator

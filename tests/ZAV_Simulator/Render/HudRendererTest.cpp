@@ -1,0 +1,245 @@
+#include "ZAV_Simulator/Render/HudRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "HudReaderModel.h"
+#include "ZAV_Simulator/Render/HudLayout.h"
+#include "ZAV_Simulator/Render/SceneRenderer.h"
+
+namespace simulator {
+namespace {
+
+using test::HudReaderModel;
+using test::Readings;
+
+struct Size {
+  int width;
+  int height;
+};
+
+constexpr Size kSizes[] = {{1024, 768}, {1278, 933}, {1920, 1080}, {2560, 1440},
+                           {HudLayout::kMinimumSide, HudLayout::kMinimumSide}, {860, HudLayout::kMinimumSide},
+                           {HudLayout::kMinimumSide, 900}};
+
+double AngleError(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return std::abs(d);
+}
+
+HudValues RandomState(std::mt19937& random) {
+  auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  HudValues v;
+  v.altitudeFt = uniform(-300, 45000);
+  v.speedKt = uniform(0, 650);
+  v.headingDeg = uniform(0, 360);
+  v.bankDeg = uniform(-180, 180);
+  v.pitchDeg = uniform(-40, 40);
+  v.verticalSpeedFpm = uniform(-6000, 6000);
+  v.throttle = uniform(0, 1000);
+  v.elevator = uniform(-1, 1);
+  v.heightAboveGroundFt = uniform(3, 20000);
+  v.northFt = uniform(-1e6, 1e6);
+  v.eastFt = uniform(-1e6, 1e6);
+  if (random() % 3 == 0) {
+    v.runway = RunwayInView{uniform(-20000, 3000), uniform(-800, 800), uniform(0, 360), 9000, 150};
+  }
+  return v;
+}
+
+struct Worst {
+  double altitude = 0, speed = 0, heading = 0, bank = 0, throttle = 0, inner = 0;
+  int failures = 0;
+};
+
+void Check(const HudValues& v, const Readings& r, Worst* worst) {
+  const bool all = r.altitude && r.speed && r.heading && r.bank && r.throttle && r.innerGauge && r.verticalSpeed;
+  if (!all) {
+    ++worst->failures;
+    ADD_FAILURE() << "a reading failed: alt " << r.altitude.has_value() << " speed " << r.speed.has_value()
+                  << " heading " << r.heading.has_value() << " bank " << r.bank.has_value() << " throttle "
+                  << r.throttle.has_value() << " inner " << r.innerGauge.has_value() << " vs "
+                  << r.verticalSpeed.has_value() << " at alt " << v.altitudeFt << " speed " << v.speedKt
+                  << " heading " << v.headingDeg << " bank " << v.bankDeg << " vs " << v.verticalSpeedFpm;
+    return;
+  }
+  worst->altitude = std::max(worst->altitude, std::abs(*r.altitude - v.altitudeFt));
+  worst->speed = std::max(worst->speed, std::abs(*r.speed - v.speedKt));
+  worst->heading = std::max(worst->heading, AngleError(*r.heading, v.headingDeg));
+  worst->bank = std::max(worst->bank, AngleError(*r.bank, v.bankDeg));
+  worst->throttle = std::max(worst->throttle, std::abs(*r.throttle - v.throttle));
+  worst->inner = std::max(worst->inner, std::abs(*r.innerGauge - HudRenderer::InnerGaugeValue(v.elevator)));
+  EXPECT_EQ(*r.verticalSpeed, HudRenderer::DrawnVerticalSpeed(v.verticalSpeedFpm));
+}
+
+// The HUD setup finds every element and the readers read what was drawn, at
+// every supported window size and over the whole range of each value.
+TEST(HudRendererTest, TheReadersReadWhatIsDrawnAtEverySupportedSize) {
+  std::mt19937 random(20261212);
+  const HudRenderer renderer;
+  for (const Size size : kSizes) {
+    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    Worst worst;
+    platform::Bitmap picture(size.width, size.height);
+    for (int i = 0; i < 60; ++i) {
+      const HudValues v = RandomState(random);
+      renderer.Render(v, picture);
+      HudReaderModel model;
+      ASSERT_TRUE(model.Setup(picture)) << "failed setups 0x" << std::hex << model.FailedSetups();
+      Check(v, model.Read(picture), &worst);
+    }
+    EXPECT_LE(worst.altitude, 5.0);
+    EXPECT_LE(worst.speed, 1.0);
+    EXPECT_LE(worst.heading, 1.0);
+    EXPECT_LE(worst.bank, 1.0);
+    EXPECT_LE(worst.throttle, 10.0);
+    EXPECT_LE(worst.inner, 3109.0 / 100);
+    RecordProperty("worst", testing::PrintToString(std::vector<double>{worst.altitude, worst.speed, worst.heading,
+                                                                       worst.bank, worst.throttle, worst.inner}));
+  }
+}
+
+// Values at the edges of their ranges and where the readings turn: the
+// throttle's middle (a marker on the middle row would read 0), headings
+// halfway between fine marks and at north, banks at +-180 and the arc's ends
+// at the readers' band corners, labels with a minus sign.
+TEST(HudRendererTest, EdgeValuesReadCorrectly) {
+  struct Case {
+    double altitude, speed, heading, bank, vs, throttle, elevator;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, 500, 0},           {-120, 2, 359.9, 180, -9999, 0, -1}, {99.9, 9.9, 15, -180, 99999, 1000, 1},
+      {45000, 649, 345, 60, -1, 499, 0.01}, {1234, 135, 5, -60, 1, 501, -0.01}, {-1, 0.4, 180, 90, -500, 250, 0.5},
+      {20, 5, 270, -90, 25, 750, -0.5},  {5550, 95, 90, 135, 4321, 10, 0.99},  {7770, 333, 123.4, -135, -4321, 990, -0.99},
+  };
+  const HudRenderer renderer;
+  for (const Size size : {kSizes[0], kSizes[3], kSizes[4]}) {
+    platform::Bitmap picture(size.width, size.height);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << " alt " << c.altitude << " heading "
+                                      << c.heading << " bank " << c.bank << " throttle " << c.throttle);
+      HudValues v;
+      v.altitudeFt = c.altitude;
+      v.speedKt = c.speed;
+      v.headingDeg = c.heading;
+      v.bankDeg = c.bank;
+      v.verticalSpeedFpm = c.vs;
+      v.throttle = c.throttle;
+      v.elevator = c.elevator;
+      renderer.Render(v, picture);
+      HudReaderModel model;
+      ASSERT_TRUE(model.Setup(picture)) << "failed setups 0x" << std::hex << model.FailedSetups();
+      Worst worst;
+      Check(v, model.Read(picture), &worst);
+      EXPECT_LE(worst.altitude, 5.0);
+      EXPECT_LE(worst.speed, 1.0);
+      EXPECT_LE(worst.heading, 1.0);
+      EXPECT_LE(worst.bank, 1.0);
+      EXPECT_LE(worst.throttle, 10.0);
+    }
+  }
+}
+
+// The bank walkers' description leaves open whether the fail branch marks
+// what it tests; the arc reads the same either way. (A probe sequence must
+// stop at its first green probe, as "if either is green" reads in code:
+// probing on would complement the very pixels of the line the walker tests
+// next, and no drawing can be followed then.)
+TEST(HudRendererTest, TheBankArcReadsWhicheverWayTheFailBranchTests) {
+  const HudRenderer renderer;
+  for (const Size size : {kSizes[0], kSizes[1], kSizes[3], kSizes[4]}) {
+    platform::Bitmap picture(size.width, size.height);
+    HudValues v;
+    renderer.DrawHud(v, picture);
+    HudReaderModel model;
+    ASSERT_TRUE(model.Setup(picture));
+    for (const bool failBranchMarks : {false, true}) {
+      double worst = 0;
+      for (double bank = -180; bank <= 180; bank += 0.7) {
+        v.bankDeg = bank;
+        picture.Fill(platform::RGB(0, 0, 0));
+        renderer.DrawHud(v, picture);
+        const auto read = model.Read(picture, test::WalkerVariant{true, failBranchMarks}).bank;
+        ASSERT_TRUE(read.has_value()) << size.width << " bank " << bank;
+        worst = std::max(worst, AngleError(*read, bank));
+      }
+      EXPECT_LE(worst, 0.6) << size.width << " x " << size.height << " fail marks " << failBranchMarks;
+    }
+  }
+}
+
+// Nothing of the scene may look green to a reader: no pure green, nothing
+// green enough, no green-ness for the character reader.
+TEST(HudRendererTest, TheSceneNeverLooksGreen) {
+  std::mt19937 random(7);
+  const SceneRenderer scene;
+  platform::Bitmap picture(320, 240);
+  for (int i = 0; i < 40; ++i) {
+    const HudValues v = RandomState(random);
+    scene.Render(v, 240, picture);
+    for (platform::COLORREF c : picture.Pixels()) {
+      ASSERT_LE(platform::GetGValue(c), platform::GetRValue(c) + platform::GetBValue(c)) << std::hex << c;
+    }
+  }
+  EXPECT_LE(platform::GetGValue(HudRenderer::kSoft),
+            platform::GetRValue(HudRenderer::kSoft) + platform::GetBValue(HudRenderer::kSoft));
+  EXPECT_EQ(SceneRenderer::SceneSafe(0, 255, 0), platform::RGB(0, 0, 0));
+  EXPECT_EQ(SceneRenderer::SceneSafe(300, -5, 20), platform::RGB(255, 0, 20));
+}
+
+// The HUD is drawn only in pure green, the pale decoration colour and the
+// heading labels' dots: nothing anti-aliased.
+TEST(HudRendererTest, TheHudUsesItsFewColoursOnly) {
+  platform::Bitmap picture(1278, 933, platform::RGB(10, 10, 10));
+  HudValues v;
+  v.bankDeg = 23;
+  v.pitchDeg = -7;
+  HudRenderer().DrawHud(v, picture);
+  int green = 0;
+  for (platform::COLORREF c : picture.Pixels()) {
+    EXPECT_TRUE(c == platform::RGB(10, 10, 10) || c == HudRenderer::kGreen || c == HudRenderer::kSoft ||
+                c == HudRenderer::kHeadingDot)
+        << std::hex << c;
+    green += c == HudRenderer::kGreen ? 1 : 0;
+  }
+  EXPECT_GT(green, 1000);
+}
+
+TEST(HudRendererTest, GaugeMarkersGiveTheReadingTheFractionAsked) {
+  // A reader's view: the middle row, the nearer of the marker and the end marks.
+  auto read = [](int top, int bottom, int row) {
+    const int middle = top + (bottom - top + 1) / 2;
+    const int d1 = row <= middle ? middle - row : middle - top;
+    const int d2 = row >= middle ? row - middle : bottom - middle;
+    if (d1 + d2 == 0) return 0.0;
+    return d1 >= d2 ? static_cast<double>(d2) / (d1 + d2) : -static_cast<double>(d1) / (d1 + d2);
+  };
+  for (const auto& [top, bottom] : {std::pair{100, 340}, std::pair{50, 171}}) {
+    for (double fraction = -0.5; fraction <= 0.5; fraction += 0.01) {
+      const int row = HudRenderer::GaugeMarkerRow(top, bottom, fraction, true);
+      EXPECT_GT(row, top);
+      EXPECT_LT(row, bottom);
+      EXPECT_NEAR(read(top, bottom, row), fraction, 0.01) << fraction;
+    }
+    EXPECT_NE(HudRenderer::GaugeMarkerRow(top, bottom, 0.0, false), top + (bottom - top + 1) / 2);
+  }
+}
+
+TEST(HudRendererTest, HeadingLabelsAreInTensWithCompassLetters) {
+  EXPECT_EQ(HudRenderer::HeadingLabel(0), "N");
+  EXPECT_EQ(HudRenderer::HeadingLabel(90), "E");
+  EXPECT_EQ(HudRenderer::HeadingLabel(180), "S");
+  EXPECT_EQ(HudRenderer::HeadingLabel(270), "W");
+  EXPECT_EQ(HudRenderer::HeadingLabel(30), "3");
+  EXPECT_EQ(HudRenderer::HeadingLabel(330), "33");
+  EXPECT_EQ(HudRenderer::DrawnVerticalSpeed(-123456), -9999);
+  EXPECT_EQ(HudRenderer::DrawnVerticalSpeed(649.5), 650);
+  EXPECT_EQ(HudRenderer::DrawnVerticalSpeed(std::nan("")), 0);
+}
+
+}  // namespace
+}  // namespace simulator
