@@ -1,0 +1,16 @@
+#pragma once
+// The render window's values from the aircraft's truth: the HUD's
+// instruments, and the scene's eye height, place and nearest runway.
+
+#include "ZAV_Simulator/Model/Terrain.h"
+#include "ZAV_Simulator/Model/TruthSnapshot.h"
+#include "ZAV_Simulator/Render/HudValues.h"
+
+namespace simulator {
+
+// Runways farther than this are not drawn.
+inline constexpr double kRunwayVisibleFt = 30.0 * 6076.1155;
+
+HudValues HudPicture(const TruthSnapshot& aircraft, const Terrain& terrain);
+
+}  // namespace simulator

@@ -1,0 +1,142 @@
+#include "ZAV_Simulator/Host/SimulatorHost.h"
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "ZAV_Platform/Core/Clock.h"
+#include "ZAV_Platform/Core/MessageQueue.h"
+#include "ZAV_Platform/Core/ProcessTimes.h"
+#include "ZAV_Platform/Core/Thread.h"
+#include "ZAV_Platform/Core/Timer.h"
+#include "ZAV_Platform/Core/Window.h"
+#include "ZAV_Platform/Graphics/VirtualDesktop.h"
+#include "ZAV_Simulator/Host/HudPicture.h"
+#include "ZAV_Simulator/Host/RenderWindowInput.h"
+#include "ZAV_Simulator/Model/Simulation.h"
+#include "ZAV_Simulator/Model/SimulatorAutomation.h"
+#include "ZAV_Simulator/Render/HudLayout.h"
+#include "ZAV_Simulator/Render/HudRenderer.h"
+
+namespace simulator {
+
+namespace {
+constexpr platform::UINT kCloseMessage = platform::WM_APP + 1;
+constexpr platform::UINT_PTR kRefreshTimer = 1;
+
+Simulation Start(const SimulatorHostOptions& options, const std::shared_ptr<const World>& world) {
+  const double now = platform::Now();
+  if (options.inFlight) {
+    const InFlightStart& f = *options.inFlight;
+    return Simulation::InFlight(options.aircraft, world, f.latitude, f.longitude, f.altitudeFt, f.headingDeg,
+                                f.airspeedKt, now);
+  }
+  const Runway* runway = world->terrain.FindRunway(options.runway);
+  if (runway == nullptr) {
+    throw std::invalid_argument("no runway named \"" + options.runway + "\"");
+  }
+  return Simulation::OnRunway(options.aircraft, world, *runway, now);
+}
+}  // namespace
+
+// What the window's thread, the painter, the automation server and the
+// process-times reader share; each holds it alive while it may be called.
+struct SimulatorHost::Core {
+  explicit Core(Simulation start) : simulation(std::move(start)) {}
+
+  TruthSnapshot Observe() {
+    std::lock_guard lock(mutex);
+    simulation.AdvanceTo(platform::Now());
+    return simulation.Snapshot();
+  }
+  std::uint64_t Steps() {
+    std::lock_guard lock(mutex);
+    simulation.AdvanceTo(platform::Now());
+    return simulation.Steps();
+  }
+  void Take(const ControlInput& input) {
+    std::lock_guard lock(mutex);
+    simulation.AdvanceTo(input.time);
+    simulation.Post(input);
+  }
+
+  std::mutex mutex;
+  Simulation simulation;
+};
+
+SimulatorHost::SimulatorHost(SimulatorHostOptions options)
+    : world_(options.world ? options.world : std::make_shared<const World>()) {
+  if (std::min(options.width, options.height) < HudLayout::kMinimumSide) {
+    throw std::invalid_argument("the render window's smaller side must be at least " +
+                                std::to_string(HudLayout::kMinimumSide) + " pixels");
+  }
+  core_ = std::make_shared<Core>(Start(options, world_));
+
+  thread_ = platform::StartThread([] {
+    platform::MSG msg;
+    while (platform::GetMessage(&msg, 0, 0, 0)) {
+      platform::DispatchMessage(&msg);
+    }
+  });
+  auto core = core_;
+  window_ = platform::CreateWindow(
+      [core](platform::HWND window, platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
+          -> platform::LRESULT {
+        if (message == kCloseMessage) {
+          platform::PostQuitMessage(0);
+          return 0;
+        }
+        if (message == platform::WM_TIMER) {
+          platform::Desktop().Invalidate(window);
+          return 0;
+        }
+        platform::RECT client;
+        if (!platform::Desktop().GetClientRectOnScreen(window, &client)) {
+          return 0;
+        }
+        if (const auto input = TranslateRenderWindowMessage(message, wParam, lParam, platform::Now(), client.Width(),
+                                                            client.Height())) {
+          core->Take(*input);
+        }
+        return 0;
+      },
+      "Ornavel Simulator", platform::WS_VISIBLE, 0, thread_);
+
+  // A render window has no frame of its own: its window and client rectangles are one.
+  const platform::RECT rect{options.left, options.top, options.left + options.width, options.top + options.height};
+  platform::Desktop().PlaceWindow(window_, rect, rect);
+  std::shared_ptr<const World> world = world_;
+  platform::Desktop().SetPainter(window_, [core, world](platform::Bitmap& client) {
+    HudRenderer().Render(HudPicture(core->Observe(), world->terrain), client);
+  });
+  platform::SetTimer(window_, kRefreshTimer, options.refreshMilliseconds, nullptr);
+
+  process_ = platform::RegisterProcess([core] {
+    const std::uint64_t steps = core->Steps();
+    return platform::ProcessTimeCounters{steps * kKernelTimePerStep, steps * kUserTimePerStep};
+  });
+  platform::AttachWindowToProcess(window_, process_);
+
+  link_ = std::make_shared<AutomationLink>(world_, window_, [core] { return core->Observe(); });
+  if (options.registerAutomation) {
+    RegisterSimulatorAutomation(link_);
+    registeredAutomation_ = true;
+  }
+}
+
+SimulatorHost::~SimulatorHost() {
+  if (registeredAutomation_) {
+    platform::RevokeAutomationServer();
+  }
+  link_->Disconnect();
+  platform::UnregisterProcess(process_);
+  platform::Desktop().RemoveWindow(window_);
+  platform::PostMessage(window_, kCloseMessage, 0, 0);
+  platform::WaitForThreads({thread_}, 5000);
+}
+
+TruthSnapshot SimulatorHost::Observe() { return core_->Observe(); }
+
+}  // namespace simulator
