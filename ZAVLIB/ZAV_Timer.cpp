@@ -47,8 +47,12 @@ void ZAV_Timer::ZAV_Stop() {
   }
 }
 
-platform::LRESULT ZAV_Timer::WindowProc(platform::UINT /*message*/, platform::WPARAM /*wParam*/,
+platform::LRESULT ZAV_Timer::WindowProc(platform::UINT message, platform::WPARAM /*wParam*/,
                                         platform::LPARAM /*lParam*/) {
+  // The window's timers went with it.
+  if (message == platform::WM_DESTROY) {
+    ZAV_TimerId = 0;
+  }
   return 0;
 }
 

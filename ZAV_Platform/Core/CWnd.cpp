@@ -14,9 +14,16 @@ bool CWnd::Create(std::string_view windowName, DWORD style, CWnd* parent) {
   if (m_hWnd != 0) {
     return false;
   }
-  m_hWnd = CreateWindow([this](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
-    return WindowProc(message, wParam, lParam);
-  }, windowName, style, parent != nullptr ? parent->m_hWnd : 0);
+  m_hWnd = CreateWindow(
+      [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+        const LRESULT result = WindowProc(message, wParam, lParam);
+        if (message == WM_DESTROY) {
+          m_hWnd = 0;
+          owned_ = false;
+        }
+        return result;
+      },
+      windowName, style, parent != nullptr ? parent->m_hWnd : 0);
   owned_ = m_hWnd != 0;
   return owned_;
 }

@@ -29,7 +29,9 @@ class CWnd {
   HWND m_hWnd = 0;
 
  protected:
-  // Posted messages; the default does nothing and gives 0.
+  // Posted messages, and WM_DESTROY when the window is destroyed on its own
+  // thread (after which the object has no window); the default does nothing
+  // and gives 0.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:

@@ -55,11 +55,28 @@ ThreadRecord* Kernel::Find(DWORD threadId) {
 
 ThreadRecord& Kernel::NewThread() {
   auto record = std::make_unique<ThreadRecord>();
-  record->id = nextThreadId_;
-  nextThreadId_ += 4;
+  do {
+    record->id = nextThreadId_;
+    nextThreadId_ += 4;
+  } while (threads_.count(record->id) != 0);
   ThreadRecord& result = *record;
   threads_.emplace(result.id, std::move(record));
   return result;
+}
+
+HWND Kernel::NewWindowHandle() {
+  HWND window;
+  do {
+    window = nextWindow_;
+    nextWindow_ += 2;
+  } while (windows.count(window) != 0);
+  return window;
+}
+
+void Kernel::RestartNumbering() {
+  nextThreadId_ = kFirstThreadId;
+  nextWindow_ = kFirstWindow;
+  nextThreadTimerId = 0x7FF0;
 }
 
 void Kernel::EndThread(ThreadRecord& thread) {

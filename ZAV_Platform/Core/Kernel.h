@@ -89,13 +89,22 @@ class Kernel {
   // Threads waiting for other threads to end.
   std::vector<ThreadRecord*> endWaiters;
   DWORD processId = 0;
-  HWND nextWindow = kDesktopWindowHandle + 0x10;
   UINT_PTR nextThreadTimerId = 0x7FF0;
+
+  // A fresh window handle, never one in use.
+  HWND NewWindowHandle();
+  // Starts thread identifiers, window handles and thread timer ids from the
+  // beginning again, so that a simulated run numbers them the same way every
+  // time. Numbers still in use are skipped.
+  void RestartNumbering();
 
  private:
   Kernel();
   std::unordered_map<DWORD, std::unique_ptr<ThreadRecord>> threads_;
-  DWORD nextThreadId_ = 0x100;
+  static constexpr DWORD kFirstThreadId = 0x100;
+  static constexpr HWND kFirstWindow = kDesktopWindowHandle + 0x10;
+  DWORD nextThreadId_ = kFirstThreadId;
+  HWND nextWindow_ = kFirstWindow;
 };
 
 // A platform thread's record, made in its creator's context (so that the

@@ -93,6 +93,7 @@ void SimulatedClock::Installed(ThreadRecord& installer) {
     Fail("installed twice");
   }
   now_.store(kStartNanoseconds, std::memory_order_relaxed);
+  detail::Kernel::Get().RestartNumbering();
   installer.simState = SimState::Running;
   threads_.push_back(&installer);
   running_ = &installer;

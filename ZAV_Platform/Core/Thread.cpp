@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ZAV_Platform/Core/Kernel.h"
+#include "ZAV_Platform/Core/Window.h"
 
 namespace platform {
 
@@ -30,6 +31,7 @@ void RunPlatformThread(ThreadRecord& record, const std::function<void()>& body) 
     }
   }
   body();
+  DestroyThreadWindows();
   std::unique_lock lock(kernel.mutex);
   kernel.EndThread(record);
 }

@@ -33,7 +33,10 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC timerPr
       return 0;
     }
     if (window == 0) {
-      id = kernel.nextThreadTimerId++;
+      do {
+        id = kernel.nextThreadTimerId++;
+      } while (std::any_of(owner->timers.begin(), owner->timers.end(),
+                           [&](const detail::TimerRecord& t) { return t.window == 0 && t.id == id; }));
     }
     const std::int64_t period = static_cast<std::int64_t>(std::max(milliseconds, USER_TIMER_MINIMUM)) * 1'000'000;
     auto timer = std::find_if(owner->timers.begin(), owner->timers.end(),

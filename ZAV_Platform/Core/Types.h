@@ -17,6 +17,7 @@ using LRESULT = std::intptr_t;
 using COLORREF = std::uint32_t;
 
 inline constexpr UINT WM_NULL = 0x0000;
+inline constexpr UINT WM_DESTROY = 0x0002;
 inline constexpr UINT WM_APP = 0x8000;
 inline constexpr UINT WM_QUIT = 0x0012;
 inline constexpr UINT WM_TIMER = 0x0113;

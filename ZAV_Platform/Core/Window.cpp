@@ -1,6 +1,7 @@
 #include "ZAV_Platform/Core/Window.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ZAV_Platform/Core/Kernel.h"
 
@@ -25,8 +26,7 @@ HWND CreateWindow(WNDPROC windowProc, std::string_view windowName, DWORD style, 
   if (owner == nullptr || owner->ended) {
     return 0;
   }
-  const HWND window = kernel.nextWindow;
-  kernel.nextWindow += 2;
+  const HWND window = kernel.NewWindowHandle();
   detail::WindowRecord record;
   record.threadId = owner->id;
   if (windowProc) {
@@ -46,6 +46,8 @@ bool DestroyWindow(HWND window) {
   if (found == kernel.windows.end()) {
     return false;
   }
+  const bool onOwner = found->second.threadId == kernel.Current().id;
+  const std::shared_ptr<const WNDPROC> proc = found->second.proc;
   if (ThreadRecord* owner = kernel.Find(found->second.threadId); owner != nullptr) {
     std::erase_if(owner->timers, [&](const detail::TimerRecord& timer) { return timer.window == window; });
     std::erase_if(owner->queue, [&](const MSG& msg) { return msg.hwnd == window; });
@@ -54,7 +56,30 @@ bool DestroyWindow(HWND window) {
   if (kernel.foreground == window) {
     kernel.foreground = 0;
   }
+  lock.unlock();
+  // The owner's procedure hears of it at once, as on Windows.
+  if (onOwner && proc) {
+    (*proc)(window, WM_DESTROY, 0, 0);
+  }
   return true;
+}
+
+void DestroyThreadWindows() {
+  std::vector<HWND> owned;
+  {
+    Kernel& kernel = Kernel::Get();
+    std::unique_lock lock(kernel.mutex);
+    const DWORD self = kernel.Current().id;
+    for (const auto& [window, record] : kernel.windows) {
+      if (record.threadId == self) {
+        owned.push_back(window);
+      }
+    }
+  }
+  std::sort(owned.begin(), owned.end());
+  for (HWND window : owned) {
+    DestroyWindow(window);
+  }
 }
 
 bool IsWindow(HWND window) {

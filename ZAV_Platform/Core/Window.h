@@ -21,9 +21,12 @@ inline constexpr HWND kDesktopWindowHandle = 0x00010010u;
 // posted messages run `windowProc`. 0 if the thread does not exist.
 HWND CreateWindow(WNDPROC windowProc, std::string_view windowName = {}, DWORD style = 0, HWND parent = 0,
                   DWORD threadId = 0);
-// Its timers stop and its queued messages are dropped. The windows of a
-// thread are destroyed when the thread ends.
+// Its timers stop and its queued messages are dropped; called on the owning
+// thread, its procedure then gets WM_DESTROY. A platform thread's windows are
+// destroyed so when its body ends; any left go silently with the thread.
 bool DestroyWindow(HWND window);
+// Destroys the calling thread's windows, oldest first.
+void DestroyThreadWindows();
 bool IsWindow(HWND window);
 
 // False if the window does not exist or its thread's queue is full.

@@ -102,6 +102,20 @@ TEST_F(ZAV_TimerConcurrency, StartingAgainReplacesTargetAndPeriod) {
   EXPECT_EQ(second.log, (std::vector<std::string>{"800 17:2", "1000 17:2", "1200 17:2"}));
 }
 
+TEST_F(ZAV_TimerConcurrency, StopsWhenItsWindowIsDestroyed) {
+  LoggingThread thread;
+  ASSERT_TRUE(thread.CreateThread());
+  ZAV_Timer timer;
+  timer.ZAV_Start(&thread, 100, WM_APP + 16, 0, 0);
+  ASSERT_TRUE(timer.ZAV_IsRunning());
+  timer.DestroyWindow();
+  EXPECT_FALSE(timer.ZAV_IsRunning());
+  Sleep(500);
+  thread.PostThreadMessage(kQuit, 0, 0);
+  WaitForThreads({&thread}, INFINITE);
+  EXPECT_TRUE(thread.log.empty());
+}
+
 TEST_F(ZAV_TimerConcurrency, TicksTowardAWindow) {
   struct Target : CWnd {
     std::vector<long> ticks;

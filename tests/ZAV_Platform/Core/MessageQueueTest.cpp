@@ -98,17 +98,19 @@ TEST_F(MessageQueueConcurrency, AWindowsMessagesRunItsProcedureOnItsOwnThread) {
   Sleep(1);
   EXPECT_EQ(seen, (std::vector<std::pair<DWORD, UINT>>{{owner.m_nThreadID, WM_LBUTTONDOWN},
                                                        {owner.m_nThreadID, WM_LBUTTONUP}}));
+  EXPECT_FALSE(DestroyWindow(0x7777770u));
   owner.PostThreadMessage(kQuit, 0, 0);
   ASSERT_EQ(WaitForThreads({&owner}, INFINITE), WAIT_OBJECT_0);
-  // A thread's windows end with it.
+  // A thread's windows end with it, on it.
   EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(seen.back(), (std::pair<DWORD, UINT>{owner.m_nThreadID, WM_DESTROY}));
   EXPECT_FALSE(PostMessage(window, WM_LBUTTONDOWN, 0, 0));
 }
 
 TEST_F(MessageQueueConcurrency, ADestroyedWindowTakesNoMorePostsAndDropsQueuedOnes) {
-  int calls = 0;
-  const HWND window = CreateWindow([&](HWND, UINT, WPARAM, LPARAM) {
-    ++calls;
+  std::vector<UINT> calls;
+  const HWND window = CreateWindow([&](HWND, UINT message, WPARAM, LPARAM) {
+    calls.push_back(message);
     return LRESULT{0};
   });
   ASSERT_TRUE(PostMessage(window, WM_APP + 1, 0, 0));
@@ -117,7 +119,7 @@ TEST_F(MessageQueueConcurrency, ADestroyedWindowTakesNoMorePostsAndDropsQueuedOn
   EXPECT_FALSE(IsWindow(window));
   EXPECT_FALSE(PostMessage(window, WM_APP + 1, 0, 0));
   EXPECT_TRUE(TakeAll().empty());
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(calls, std::vector<UINT>{WM_DESTROY});
   EXPECT_TRUE(IsWindow(kDesktopWindowHandle));
   EXPECT_FALSE(IsWindow(0));
 }

@@ -10,6 +10,7 @@
 #include "ZAV_Platform/Core/CEvent.h"
 #include "ZAV_Platform/Core/RealClock.h"
 #include "ZAV_Platform/Core/Thread.h"
+#include "ZAV_Platform/Core/Window.h"
 
 namespace {
 
@@ -60,6 +61,22 @@ TEST(SimulatedClockConcurrency, RunsThreadsInCreationOrderAndRepeatsExactly) {
   for (int run = 0; run < 5; ++run) {
     EXPECT_EQ(Interleaving(), first);
   }
+}
+
+// Handles and thread identifiers too come out the same in every run.
+std::pair<HWND, DWORD> FirstHandles() {
+  SimulatedClock clock;
+  ScopedClock scope(clock);
+  const HWND window = CreateWindow(nullptr);
+  const DWORD thread = StartThread([] {});
+  WaitForThreads({thread}, INFINITE);
+  DestroyWindow(window);
+  return {window, thread};
+}
+
+TEST(SimulatedClockConcurrency, NumbersWindowsAndThreadsTheSameInEveryRun) {
+  const auto first = FirstHandles();
+  EXPECT_EQ(FirstHandles(), first);
 }
 
 TEST(SimulatedClockConcurrency, PutsTheRealClockBackAfterwards) {

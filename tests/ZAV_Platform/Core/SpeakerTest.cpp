@@ -30,3 +30,16 @@ TEST(Speaker, AFrequencyTheSpeakerCannotPlayFailsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// With or without a sound device (CI has none), a beep on the real clock
+// returns after its length and is recorded.
+TEST(Speaker, PlaysOrStaysSilentOnTheRealClock) {
+  platform::ToneRecording recording;
+  EXPECT_TRUE(platform::Beep(440, 5));
+  EXPECT_TRUE(platform::Beep(880, 5));
+  EXPECT_EQ(recording.Tones(), (std::vector<platform::Tone>{{440, 5}, {880, 5}}));
+}
+
+}  // namespace
