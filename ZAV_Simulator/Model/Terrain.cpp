@@ -31,6 +31,18 @@ class SplitMix {
 constexpr double kBaseElevationFt = 900.0;
 constexpr double kLowestBeforeSeaFt = 50.0;
 
+constexpr double kClearSlope = 0.035;
+// Beyond this the funnel rises steeply; it has left all ground behind well
+// before the airfield's reach.
+constexpr double kFunnelFt = 15.0 * kFeetPerNauticalMile;
+constexpr double kFunnelReachFt = 20.0 * kFeetPerNauticalMile;
+
+// The smaller of two values, rounded over a band of k so the ground stays smooth.
+double SmoothMin(double a, double b, double k) {
+  const double h = std::max(k - std::abs(a - b), 0.0) / k;
+  return std::min(a, b) - h * h * k / 4.0;
+}
+
 double Smoothstep(double edge0, double edge1, double x) {
   const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
   return t * t * (3.0 - 2.0 * t);
@@ -87,7 +99,7 @@ Terrain Terrain::Flat(double elevationFt, std::vector<Runway> runways) {
 }
 
 void Terrain::AddAirfield(const Runway& runway, double flatAroundFt, double blendFt) {
-  const double reachFt = runway.lengthFt + flatAroundFt + blendFt + 1000.0;
+  const double reachFt = runway.lengthFt + flatAroundFt + std::max(blendFt, kFunnelReachFt) + 1000.0;
   airfields_.push_back({runway, flatAroundFt, blendFt, std::cos(std::min(reachFt / kEarthRadiusFt, kPi))});
   runways_.push_back(runway);
 }
@@ -134,6 +146,16 @@ double Terrain::ElevationFt(Vec3 unit) const {
     const double distance = std::hypot(beyondEnds, beside);
     const double level = 1.0 - Smoothstep(0.0, field.blendFt, distance);
     elevation = level * field.runway.elevationFt + (1.0 - level) * elevation;
+    // Approaches and departures: under a 2 degree slope from the level
+    // ground along the extended centreline (the glide path is 3 degrees),
+    // rising steeply to the sides of a widening funnel.
+    if (beyondEnds > 0.0) {
+      const double funnel = 3000.0 + 0.15 * beyondEnds;
+      const double ceiling = field.runway.elevationFt + kClearSlope * beyondEnds +
+                             0.5 * std::max(0.0, std::abs(offset.acrossFt) - funnel) +
+                             0.5 * std::max(0.0, beyondEnds - kFunnelFt);
+      elevation = SmoothMin(elevation, ceiling, 200.0);
+    }
   }
   return elevation;
 }

@@ -45,6 +45,23 @@ TEST(TerrainTest, RunwaysAndTheirSurroundingsAreLevelAtTheAirportsElevation) {
   }
 }
 
+TEST(TerrainTest, ApproachesAndDeparturesAreClearOfTheGround) {
+  const Terrain& terrain = World();
+  const double glideSlope = std::tan(3.0 * kPi / 180.0);
+  for (const Runway& runway : terrain.Runways()) {
+    for (double distance = 0; distance <= 15 * kFeetPerNauticalMile; distance += 250) {
+      for (double across : {-2000.0, 0.0, 2000.0}) {
+        // 3 degrees down to 50 ft over the threshold; 5% up from the far end.
+        const double glidePath = runway.elevationFt + 50 + distance * glideSlope;
+        EXPECT_GE(glidePath - terrain.ElevationFt(runway.PointAt(-distance, across)), 50) << runway.name << " " << distance;
+        const double climb = runway.elevationFt + 0.05 * distance;
+        EXPECT_GE(climb - terrain.ElevationFt(runway.PointAt(runway.lengthFt + distance, across)), 0)
+            << runway.name << " " << distance;
+      }
+    }
+  }
+}
+
 TEST(TerrainTest, IsMostlyGentleWithSomeHighGroundAndNoSea) {
   const Terrain& terrain = World();
   std::vector<double> slopes;
