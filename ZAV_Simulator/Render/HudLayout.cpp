@@ -30,7 +30,7 @@ constexpr int kFineMarkHeight = 6;
 
 constexpr int kThrottleLineX = 112;
 constexpr int kInnerLineX = 204;
-// Half a gauge is over 110 px at the smallest window: a marker one row off
+// Half a gauge is over 120 px at the smallest window: a marker one row off
 // the middle then reads within 10 of half throttle.
 constexpr int kGaugeTopY = 320;
 constexpr int kGaugeBottomY = 560;

@@ -5,11 +5,12 @@
 // square) and are scaled about the window centre by the smaller side with the
 // readers' own integer arithmetic, so that the setup finds every element.
 //
-// Smallest supported window: smaller side kMinimumSide = 623 px. Below it the
-// heading's fine marks (drawn upward from the fine row) reach into the rows
-// the heading label reader reads (its search row, 2 px above the tape row,
-// +-12 rows): floor(210 s / 620) - floor(196 s / 620) must be at least 15.
-// Every other element has room to spare at that size.
+// Smallest supported window: smaller side kMinimumSide = 659 px. The fine
+// row of the heading (where its marks stand) must lie above the rows the
+// heading label reader reads (its search row, 2 px above the tape row, and
+// 12 rows either side): floor(210 s / 620) - floor(196 s / 620) >= 15. With
+// the truncations that holds from 623 px on only for some sizes, and for
+// every size from 659 px on. Every other element has room to spare there.
 //
 // Text the readers read is drawn at font scale 1 at every window size: the
 // readers' number areas are fixed in pixels (+-10 rows and 68 columns on the
@@ -22,7 +23,7 @@ namespace simulator {
 
 class HudLayout {
  public:
-  static constexpr int kMinimumSide = 623;
+  static constexpr int kMinimumSide = 659;
 
   // Reference sizes of the HUD setup's points.
   static constexpr int kTapeRefWidth = 798;

@@ -58,7 +58,7 @@ struct Painter {
   void Text(int x, int y, const std::string& text, COLORREF c) { font.Draw(bitmap, x, y, text, c); }
 
   // Tapes: the line, marks every mark interval (majors longer, labelled),
-  // the pointer box and, in pale green, the value inside it.
+  // the pointer box and the value inside it as a decoration.
   void Tape(const HudLayout::Tape& tape, double value) {
     const int dir = tape.direction;
     const int centreOffset = Round(value * tape.markSpacing / tape.unitsPerMark);
@@ -86,7 +86,7 @@ struct Painter {
     const int boxLeft = std::min(tape.boxNear, tape.boxFar);
     const int boxRight = std::max(tape.boxNear, tape.boxFar);
     Text((boxLeft + boxRight + 1 - readoutWidth) / 2, tape.pointerY - PixelFont::kGlyphHeight / 2, readout,
-         HudRenderer::kSoft);
+         HudRenderer::kDecoration);
     HLine(bitmap, boxLeft, boxRight, boxTop, HudRenderer::kGreen);
     HLine(bitmap, boxLeft, boxRight, boxBottom, HudRenderer::kGreen);
     VLine(bitmap, boxLeft, boxTop, boxBottom, HudRenderer::kGreen);
@@ -99,10 +99,12 @@ struct Painter {
   void Heading() {
     const int cx = layout.Centre().x;
     const double ppd = layout.HeadingPixelsPerDegree();
-    const int halfShown = Round((layout.HeadingRight() - layout.HeadingLeft()) * 0.62);
+    // Wider than the readers' rows: what lies outside their capture is
+    // never read.
+    const int halfShown = layout.HeadingRight() - layout.HeadingLeft();
     const double heading = values.headingDeg;
     const int base = static_cast<int>(std::floor(heading / 10.0)) * 10;
-    for (int mark = base - 40; mark <= base + 50; mark += 10) {
+    for (int mark = base - 50; mark <= base + 60; mark += 10) {
       const int x = cx + Round(Wrap(mark - heading) * ppd);
       if (std::abs(x - cx) > halfShown) continue;
       const bool labelled = ((mark % 30) + 30) % 30 == 0;
@@ -117,7 +119,7 @@ struct Painter {
     }
     // The fixed index under the labels.
     const int tip = layout.HeadingDotY() + PixelFont::kGlyphHeight + 4;
-    for (int k = 0; k < 5; ++k) HLine(bitmap, cx - k, cx + k, tip + k, HudRenderer::kSoft);
+    for (int k = 0; k < 5; ++k) HLine(bitmap, cx - k, cx + k, tip + k, HudRenderer::kDecoration);
   }
 
   void Arc(double radius, double from, double to, COLORREF c, double halfThickness) {
@@ -148,11 +150,11 @@ struct Painter {
       const double a = (90.0 + mark + values.bankDeg) * kDegrees;
       const double length = (mark % 30 == 0) ? tick * 2 : tick;
       Line(bitmap, c.x + (r + 4) * std::cos(a), c.y - (r + 4) * std::sin(a), c.x + (r + 4 + length) * std::cos(a),
-           c.y - (r + 4 + length) * std::sin(a), HudRenderer::kSoft, c.x, c.y, 1e9, 1);
+           c.y - (r + 4 + length) * std::sin(a), HudRenderer::kDecoration, c.x, c.y, 1e9, 1);
     }
     const double tipY = c.y - r + 4;
     for (int k = 0; k <= static_cast<int>(tick); ++k) {
-      HLine(bitmap, c.x - k / 2, c.x + k / 2, Round(tipY + k), HudRenderer::kSoft);
+      HLine(bitmap, c.x - k / 2, c.x + k / 2, Round(tipY + k), HudRenderer::kDecoration);
     }
   }
 
@@ -169,6 +171,9 @@ struct Painter {
     const double cosBank = std::cos(values.bankDeg * kDegrees);
     const double sinBank = std::sin(values.bankDeg * kDegrees);
     const double s = layout.SmallerSide();
+    // The horizon line reaches beyond the arc but stays clear of the heading
+    // row's capture above it.
+    const double horizonClip = s * 0.29 - 14;
     const int first = static_cast<int>(std::floor((values.pitchDeg - 30) / 5.0)) * 5;
     for (int p = first; p <= first + 60; p += 5) {
       if (p < -90 || p > 90) continue;
@@ -182,7 +187,7 @@ struct Painter {
       const double gap = p == 0 ? s * 0.06 : s * 0.025;
       for (int side : {-1, 1}) {
         Line(bitmap, mx + side * gap * cosBank, my - side * gap * sinBank, mx + side * half * cosBank,
-             my - side * half * sinBank, HudRenderer::kSoft, c.x, c.y, p == 0 ? clip + s * 0.12 : clip, 1);
+             my - side * half * sinBank, HudRenderer::kDecoration, c.x, c.y, p == 0 ? horizonClip : clip, 1);
       }
       if (p != 0 && p % 10 == 0) {
         const std::string label = std::to_string(p);
@@ -190,7 +195,7 @@ struct Painter {
         const double ly = my - (half + 6 + font.TextWidth(label) / 2.0) * sinBank;
         if (std::hypot(lx - c.x, ly - c.y) + 10 < clip) {
           Text(Round(lx - font.TextWidth(label) / 2.0), Round(ly - PixelFont::kGlyphHeight / 2.0), label,
-               HudRenderer::kSoft);
+               HudRenderer::kDecoration);
         }
       }
     }
@@ -201,12 +206,12 @@ struct Painter {
     const platform::POINT c = layout.Centre();
     const double u = std::max(1.0, layout.SmallerSide() / 768.0);
     const double big = 1e9;
-    Line(bitmap, c.x - 40 * u, c.y, c.x - 14 * u, c.y, HudRenderer::kSoft, c.x, c.y, big, 2);
-    Line(bitmap, c.x - 14 * u, c.y, c.x - 7 * u, c.y + 7 * u, HudRenderer::kSoft, c.x, c.y, big, 2);
-    Line(bitmap, c.x - 7 * u, c.y + 7 * u, c.x, c.y, HudRenderer::kSoft, c.x, c.y, big, 2);
-    Line(bitmap, c.x, c.y, c.x + 7 * u, c.y + 7 * u, HudRenderer::kSoft, c.x, c.y, big, 2);
-    Line(bitmap, c.x + 7 * u, c.y + 7 * u, c.x + 14 * u, c.y, HudRenderer::kSoft, c.x, c.y, big, 2);
-    Line(bitmap, c.x + 14 * u, c.y, c.x + 40 * u, c.y, HudRenderer::kSoft, c.x, c.y, big, 2);
+    Line(bitmap, c.x - 40 * u, c.y, c.x - 14 * u, c.y, HudRenderer::kDecoration, c.x, c.y, big, 2);
+    Line(bitmap, c.x - 14 * u, c.y, c.x - 7 * u, c.y + 7 * u, HudRenderer::kDecoration, c.x, c.y, big, 2);
+    Line(bitmap, c.x - 7 * u, c.y + 7 * u, c.x, c.y, HudRenderer::kDecoration, c.x, c.y, big, 2);
+    Line(bitmap, c.x, c.y, c.x + 7 * u, c.y + 7 * u, HudRenderer::kDecoration, c.x, c.y, big, 2);
+    Line(bitmap, c.x + 7 * u, c.y + 7 * u, c.x + 14 * u, c.y, HudRenderer::kDecoration, c.x, c.y, big, 2);
+    Line(bitmap, c.x + 14 * u, c.y, c.x + 40 * u, c.y, HudRenderer::kDecoration, c.x, c.y, big, 2);
   }
 
   // Gauges: a line with end marks and a marker pointing at it; the reading
@@ -218,20 +223,20 @@ struct Painter {
     const int mid = top + (bottom - top + 1) / 2;
     for (int k = 1; k < 4; ++k) {
       const int y = top + (bottom - top) * k / 4;
-      HLine(bitmap, gauge.lineX - 2, gauge.lineX - (k == 2 ? 7 : 4), y, HudRenderer::kSoft);
+      HLine(bitmap, gauge.lineX - 2, gauge.lineX - (k == 2 ? 7 : 4), y, HudRenderer::kDecoration);
     }
     if (fill) {
-      for (int y = row; y <= bottom; ++y) HLine(bitmap, gauge.lineX - 3, gauge.lineX - 2, y, HudRenderer::kSoft);
+      for (int y = row; y <= bottom; ++y) HLine(bitmap, gauge.lineX - 3, gauge.lineX - 2, y, HudRenderer::kDecoration);
     } else {
       for (int y = std::min(row, mid); y <= std::max(row, mid); ++y) {
-        HLine(bitmap, gauge.lineX - 3, gauge.lineX - 2, y, HudRenderer::kSoft);
+        HLine(bitmap, gauge.lineX - 3, gauge.lineX - 2, y, HudRenderer::kDecoration);
       }
     }
     VLine(bitmap, gauge.lineX, top, bottom, HudRenderer::kGreen);
     HLine(bitmap, gauge.lineX + 1, gauge.lineX + gauge.markLength, top, HudRenderer::kGreen);
     HLine(bitmap, gauge.lineX + 1, gauge.lineX + gauge.markLength, bottom, HudRenderer::kGreen);
     bitmap.SetPixel(gauge.lineX + 1, row, HudRenderer::kGreen);
-    for (int k = 0; k <= 4; ++k) VLine(bitmap, gauge.lineX + 2 + k, row - k, row + k, HudRenderer::kGreen);
+    for (int k = 0; k <= 5; ++k) VLine(bitmap, gauge.lineX + 2 + k, row - k, row + k, HudRenderer::kGreen);
   }
 
   void VerticalSpeed() {
@@ -252,7 +257,7 @@ void HudRenderer::Render(const HudValues& values, platform::Bitmap& bitmap) cons
 void HudRenderer::DrawHud(const HudValues& values, platform::Bitmap& bitmap) const {
   const HudLayout layout(bitmap.Width(), bitmap.Height());
   Painter painter{layout, values, bitmap};
-  // Pale decorations first, so that nothing covers a pure green pixel.
+  // Decorations first, so that nothing covers a pure green pixel.
   painter.PitchLadder();
   painter.AircraftSymbol();
   painter.BankDecorations();

@@ -2,8 +2,9 @@
 // The render window's picture: the scene with the HUD drawn over it. What the
 // HUD readers use is drawn in pure green (0, 255, 0) without anti-aliasing;
 // decorations no reader needs (pitch ladder, horizon, aircraft symbol, bank
-// scale ticks, readouts in the pointer boxes) use a pale green whose green is
-// no more than its red plus blue, so no reader can take it for green.
+// scale ticks, readouts in the pointer boxes) use a green that is not pure and
+// not "green enough" (its red is not 0), and they stay out of every rectangle
+// where a reader looks for green-ness: the number areas and tape captures.
 
 #include <string>
 
@@ -17,7 +18,7 @@ namespace simulator {
 class HudRenderer {
  public:
   static constexpr platform::COLORREF kGreen = platform::RGB(0, 255, 0);
-  static constexpr platform::COLORREF kSoft = platform::RGB(96, 208, 112);
+  static constexpr platform::COLORREF kDecoration = platform::RGB(48, 224, 72);
   // The heading label's reference dot: green enough for the label search,
   // too faint to count as ink, so it is never part of a character.
   static constexpr platform::COLORREF kHeadingDot = platform::RGB(0, 120, 0);

@@ -9,7 +9,7 @@ namespace simulator {
 namespace {
 
 constexpr double kDegrees = 3.141592653589 / 180.0;
-constexpr double kFieldSizeFt = 1800.0;
+constexpr double kFieldSizeFt = 2600.0;
 constexpr double kHazeDistanceFt = 40000.0;
 
 struct Colour {

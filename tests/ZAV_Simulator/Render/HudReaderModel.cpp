@@ -355,6 +355,8 @@ std::optional<int> HudReaderModel::ReadNumber(const Bitmap& picture, int lx, int
 
 bool HudReaderModel::Setup(const Bitmap& w) {
   failed_ = 0;
+  width_ = w.Width();
+  height_ = w.Height();
   if (!TapeSetup(w, Scale(w, 798, 620, 609, 215), 1, 1, 5, 5, -9, 100.0, &altitude_)) failed_ |= 0x1;
   if (!TapeSetup(w, Scale(w, 798, 620, 186, 215), -1, -1, 2, -5, 9, 10.0, &speed_)) failed_ |= 0x100;
 

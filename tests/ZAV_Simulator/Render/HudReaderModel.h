@@ -6,6 +6,7 @@
 // as soon as anything but clean glyphs reaches a number area.
 
 #include <optional>
+#include <vector>
 
 #include "ZAV_Platform/Graphics/Bitmap.h"
 
@@ -61,6 +62,20 @@ class HudReaderModel {
     int table;                                       // 0 top, 1 bottom, 2 left, 3 right
   };
 
+  struct Rect {
+    int lx, rx, ty, by;
+  };
+  // Where readers test green enough or green-ness: the tape captures and the
+  // vertical speed's number area.
+  std::vector<Rect> GreenReadRects() const {
+    return {{altitude_.lx, altitude_.rx, altitude_.ty, altitude_.by},
+            {speed_.lx, speed_.rx, speed_.ty, speed_.by},
+            {heading_.lx, heading_.rx, heading_.ty, heading_.by},
+            {vsLx_, vsRx_, vsTy_, vsBy_}};
+  }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
   const Tape& AltitudeTape() const { return altitude_; }
   const Tape& SpeedTape() const { return speed_; }
   const Tape& HeadingTape() const { return heading_; }
@@ -77,6 +92,8 @@ class HudReaderModel {
   Bank banks_[4]{};  // top, bottom, left, right
   int vsLx_ = 0, vsRx_ = 0, vsTy_ = 0, vsBy_ = 0;
   int failed_ = 0;
+  int width_ = 0;
+  int height_ = 0;
 };
 
 }  // namespace simulator::test
