@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ZAV_Simulator/Render/PixelFont.h"
 #include "ZAV_Simulator/Render/SceneRenderer.h"
@@ -85,6 +86,17 @@ struct Painter {
     const int readoutWidth = font.TextWidth(readout);
     const int boxLeft = std::min(tape.boxNear, tape.boxFar);
     const int boxRight = std::max(tape.boxNear, tape.boxFar);
+    // A darker ground under the readout; scaling all three components keeps
+    // the scene's green below its red plus blue.
+    for (int y = boxTop + 1; y < boxBottom; ++y) {
+      for (int x = boxLeft + 1; x < boxRight; ++x) {
+        const COLORREF c = bitmap.GetPixel(x, y);
+        if (c == platform::CLR_INVALID) continue;
+        bitmap.SetPixel(x, y, platform::RGB(static_cast<std::uint8_t>(platform::GetRValue(c) * 3 / 8),
+                                            static_cast<std::uint8_t>(platform::GetGValue(c) * 3 / 8),
+                                            static_cast<std::uint8_t>(platform::GetBValue(c) * 3 / 8)));
+      }
+    }
     Text((boxLeft + boxRight + 1 - readoutWidth) / 2, tape.pointerY - PixelFont::kGlyphHeight / 2, readout,
          HudRenderer::kDecoration);
     HLine(bitmap, boxLeft, boxRight, boxTop, HudRenderer::kGreen);

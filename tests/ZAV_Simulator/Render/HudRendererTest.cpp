@@ -208,14 +208,14 @@ TEST(HudRendererTest, TheSceneNeverLooksGreen) {
 // The HUD is drawn only in pure green, the pale decoration colour and the
 // heading labels' dots: nothing anti-aliased.
 TEST(HudRendererTest, TheHudUsesItsFewColoursOnly) {
-  platform::Bitmap picture(1278, 933, platform::RGB(10, 10, 10));
+  platform::Bitmap picture(1278, 933, platform::RGB(0, 0, 0));
   HudValues v;
   v.bankDeg = 23;
   v.pitchDeg = -7;
   HudRenderer().DrawHud(v, picture);
   int green = 0;
   for (platform::COLORREF c : picture.Pixels()) {
-    EXPECT_TRUE(c == platform::RGB(10, 10, 10) || c == HudRenderer::kGreen || c == HudRenderer::kDecoration ||
+    EXPECT_TRUE(c == platform::RGB(0, 0, 0) || c == HudRenderer::kGreen || c == HudRenderer::kDecoration ||
                 c == HudRenderer::kHeadingDot)
         << std::hex << c;
     green += c == HudRenderer::kGreen ? 1 : 0;
