@@ -82,8 +82,8 @@ ControlState FlightModel::PlaceInFlight(double latitudeDeg, double longitudeDeg,
   ControlState controls;
   controls.stickY = std::clamp((alphaDeg_ - p.neutralAlphaDeg) / p.alphaPerStick, -1.0, 1.0);
   controls.throttle = 1000.0 * needed;
-  const Vec3 air_velocity = speedFtS_ * HorizontalDirection(LocalFrameAt(position_), headingDeg_);
-  lastGroundVelocity_ = air_velocity + WindVelocity();
+  const Vec3 airVelocity = speedFtS_ * HorizontalDirection(LocalFrameAt(position_), headingDeg_);
+  lastGroundVelocity_ = airVelocity + WindVelocity();
   lastClimbFtS_ = 0.0;
   return controls;
 }
