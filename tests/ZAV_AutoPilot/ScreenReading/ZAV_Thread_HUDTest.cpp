@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "ZAVLIB/ZAV_ErrorType.h"
+#include "ZAVLIB/ZAV_WriteBitmapFile.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_Platform/Core/Clock.h"
 #include "ZAV_Platform/Core/MessageQueue.h"
@@ -327,6 +333,65 @@ TEST_F(ZAV_Thread_HUDConcurrencyTest, AHudNotFoundSoundsTwenty) {
   const std::vector<platform::Tone> twenty = {{30000, 200}, {262, 200}, {524, 200}, {262, 200}, {524, 200},
                                               {30000, 200}, {330, 200}, {262, 200}, {30000, 200}};
   EXPECT_EQ(tones.Tones(), twenty);
+}
+
+// With Save bitmaps on, every capture goes to a numbered file; a replayed
+// bank capture is read again from its file and dumped once more with the
+// walker's trace.
+TEST_F(ZAV_Thread_HUDConcurrencyTest, ReplaysASavedCaptureInPlaceOfTheScreen) {
+  namespace fs = std::filesystem;
+  char folder[] = "/tmp/ornavel-hud-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string savedFolder = ZAV_BitmapDumpFolder();
+  ZAV_BitmapDumpFolder() = std::string(folder) + "/";
+  auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  auto count = [](const std::vector<std::string>& names, const std::string& ending) {
+    return std::count_if(names.begin(), names.end(), [&](const std::string& name) {
+      return name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0 &&
+             name[name.size() - ending.size() - 1] == '_';
+    });
+  };
+
+  RenderWindow window(Flying());
+  ZAV_SaveBitmapsEnabled = true;
+  Command(ZAV_MODE_MEASURING, window.Handle());
+  RunFor(0.7);  // the setup and one cycle
+  ZAV_SaveBitmapsEnabled = false;
+  ZAV_ScanHUDEnabled = false;
+  const std::vector<std::string> dumped = files();
+  ASSERT_EQ(count(dumped, "ZAV_CaptureGoogleEarthWindow.bmp"), 1);
+  ASSERT_GE(count(dumped, "ZAV_ReadScreenHelper_ZAV_PrepareGoogleEarthVars.bmp"), 8);
+  ASSERT_EQ(count(dumped, "ZAV_ReadScreenHelper.bmp"), 1) << "one bank reading with its trace";
+  // The cycle tries the bank readers left, right, top, bottom, each with a
+  // capture of its own, and the one that reads the line dumps its trace next.
+  const auto trace = std::find_if(dumped.begin(), dumped.end(), [](const std::string& name) {
+    return name.find("_ZAV_ReadScreenHelper.bmp") != std::string::npos;
+  });
+  const auto bankReaderN = trace - dumped.begin() - 2;  // after the window's capture
+  ASSERT_GE(bankReaderN, 0);
+  ASSERT_LT(bankReaderN, 4);
+  const int kinds[] = {ZAV_Thread_HUD::ZAV_REPLAY_BANK_LEFT, ZAV_Thread_HUD::ZAV_REPLAY_BANK_RIGHT,
+                       ZAV_Thread_HUD::ZAV_REPLAY_BANK_TOP, ZAV_Thread_HUD::ZAV_REPLAY_BANK_BOTTOM};
+  const std::string capture = std::string(folder) + "/" + *(trace - 1);
+
+  ZAV_SaveBitmapsEnabled = true;
+  ZAV_Thread_HUD::ZAV_PostReplayImage(&hud_, kinds[bankReaderN], capture);
+  // A file of another reader's size is refused, and the thread carries on.
+  ZAV_Thread_HUD::ZAV_PostReplayImage(&hud_, ZAV_Thread_HUD::ZAV_REPLAY_VERTICAL_SPEED, capture);
+  RunFor(0.3);
+  ZAV_SaveBitmapsEnabled = false;
+  EXPECT_EQ(count(files(), "ZAV_ReadScreenHelper.bmp"), 2);
+  EXPECT_TRUE(mainWindow_.errors.empty());
+
+  ZAV_BitmapDumpFolder() = savedFolder;
+  fs::remove_all(folder);
 }
 
 }  // namespace
