@@ -2,6 +2,7 @@
 
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_Platform/Core/Timer.h"
+#include "ZAV_Platform/Core/Window.h"
 
 ZAV_Timer::~ZAV_Timer() {
   ZAV_Stop();
@@ -33,7 +34,7 @@ void ZAV_Timer::ZAV_StartPlatformTimer(platform::UINT Milliseconds) {
   // The hidden window is made by the thread that first starts the timer, so
   // the ticks come through that thread's message loop.
   if (m_hWnd == 0) {
-    Create("", platform::WS_CHILD, nullptr);
+    Create("", platform::WS_CHILD, platform::kDesktopWindowHandle);
   }
   ZAV_TimerId = m_hWnd == 0 ? 0
                             : platform::SetTimer(m_hWnd, reinterpret_cast<platform::UINT_PTR>(this), Milliseconds,

@@ -10,7 +10,7 @@ CWnd::~CWnd() {
   }
 }
 
-bool CWnd::Create(std::string_view windowName, DWORD style, CWnd* parent) {
+bool CWnd::Create(std::string_view windowName, DWORD style, HWND parent) {
   if (m_hWnd != 0) {
     return false;
   }
@@ -23,7 +23,7 @@ bool CWnd::Create(std::string_view windowName, DWORD style, CWnd* parent) {
         }
         return result;
       },
-      windowName, style, parent != nullptr ? parent->m_hWnd : 0);
+      windowName, style, parent);
   owned_ = m_hWnd != 0;
   return owned_;
 }

@@ -16,7 +16,7 @@ class CWnd {
   CWnd& operator=(const CWnd&) = delete;
 
   // Makes the window on the calling thread. False if this object already has one.
-  bool Create(std::string_view windowName = {}, DWORD style = 0, CWnd* parent = nullptr);
+  bool Create(std::string_view windowName = {}, DWORD style = 0, HWND parent = 0);
   bool DestroyWindow();
   bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   HWND GetSafeHwnd() const { return m_hWnd; }

@@ -59,6 +59,8 @@ TEST_F(ZAV_TimerConcurrency, TicksTowardAThreadFromTheThreadThatStartedIt) {
       EXPECT_TRUE(timer.ZAV_IsRunning());
       EXPECT_EQ(GetWindowThreadId(timer.m_hWnd), thread.m_nThreadID);
       EXPECT_EQ(GetWindowStyle(timer.m_hWnd), WS_CHILD);
+      EXPECT_EQ(GetParent(timer.m_hWnd), kDesktopWindowHandle);
+      EXPECT_EQ(GetWindowText(timer.m_hWnd), "");
     } else if (message == WM_APP + 2) {
       timer.ZAV_Stop();
       EXPECT_FALSE(timer.ZAV_IsRunning());
