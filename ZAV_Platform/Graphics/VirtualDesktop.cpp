@@ -236,9 +236,10 @@ bool VirtualDesktop::ReadRect(HWND window, int sourceX, int sourceY, int width, 
   const int j0 = std::max({0, -sourceY, -y});
   const int i1 = std::min({width, surfaceWidth - sourceX, dest.Width() - x});
   const int j1 = std::min({height, surfaceHeight - sourceY, dest.Height() - y});
+  const std::vector<const Window*> topFirst = TopFirst();
   for (int j = j0; j < j1; ++j) {
     for (int i = i0; i < i1; ++i) {
-      dest.SetPixel(x + i, y + j, ScreenPixelLocked(origin.x + sourceX + i, origin.y + sourceY + j));
+      dest.SetPixel(x + i, y + j, ScreenPixelLocked(topFirst, origin.x + sourceX + i, origin.y + sourceY + j));
     }
   }
   return true;
@@ -318,12 +319,22 @@ bool VirtualDesktop::ClientOrigin(HWND window, POINT* origin, int* width, int* h
   return true;
 }
 
-COLORREF VirtualDesktop::ScreenPixelLocked(int x, int y) const {
+COLORREF VirtualDesktop::ScreenPixelLocked(int x, int y) const { return ScreenPixelLocked(TopFirst(), x, y); }
+
+std::vector<const VirtualDesktop::Window*> VirtualDesktop::TopFirst() const {
+  std::vector<const Window*> topFirst;
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    topFirst.push_back(&windows_.at(*it));
+  }
+  return topFirst;
+}
+
+COLORREF VirtualDesktop::ScreenPixelLocked(const std::vector<const Window*>& topFirst, int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) {
     return CLR_INVALID;
   }
-  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-    const Window& w = windows_.at(*it);
+  for (const Window* window : topFirst) {
+    const Window& w = *window;
     if (!Inside(w.windowRect, x, y)) {
       continue;
     }

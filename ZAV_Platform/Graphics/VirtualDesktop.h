@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ZAV_Platform/Core/Types.h"
+#include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/Bitmap.h"
 
 namespace platform {
@@ -19,8 +20,8 @@ class VirtualDesktop {
  public:
   using Painter = std::function<void(Bitmap& client)>;
 
-  // The desktop window's handle, outside the range the window registry hands out.
-  static constexpr HWND kDesktopWindow = 0x00010010u;
+  // The desktop window's handle, as the window registry knows it.
+  static constexpr HWND kDesktopWindow = kDesktopWindowHandle;
   static constexpr int kDefaultWidth = 2560;
   static constexpr int kDefaultHeight = 1440;
   // What lies under no window, and a window's border and title bar.
@@ -83,6 +84,9 @@ class VirtualDesktop {
   void RefreshAll();
   bool ClientOrigin(HWND window, POINT* origin, int* width, int* height) const;
   COLORREF ScreenPixelLocked(int x, int y) const;
+  // The windows top first, for reading many pixels.
+  std::vector<const Window*> TopFirst() const;
+  COLORREF ScreenPixelLocked(const std::vector<const Window*>& topFirst, int x, int y) const;
   bool SetScreenPixelLocked(int x, int y, COLORREF colour);
 
   mutable std::recursive_mutex mutex_;
