@@ -148,3 +148,11 @@ TEST(ZAV_AreaForOCRDeathTest, SizesAndIndicesAreChecked) {
   EXPECT_DEATH(area.ZAV_ReadFromCDC(&dc, 0, 4, 0, 2), "rx - lx \\+ 1 == ZAV_Width");
   EXPECT_DEATH(area.ZAV_ReadFromCDC(&dc, 0, 3, 1, 2), "by - ty \\+ 1 == ZAV_Height");
 }
+
+TEST(ZAV_AreaForOCRDeathTest, RecognisingNeedsAllFifteenTemplates) {
+  ZAV_MatchCharacters empty;
+  ZAV_AreaForOCR area(&empty);
+  Draw(area, {"##", "##"});
+  int value = 0;
+  EXPECT_DEATH(area.ZAV_ReadNumber(value), "ZAV_NAnswers == 15");
+}
