@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ScreenReadingTestWindow.h"
 #include "ZAVLIB/ZAV_ErrorType.h"
 #include "ZAVLIB/ZAV_WriteBitmapFile.h"
+#include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_FindGreen.h"
 #include "ZAV_MatchCharacters/ZAV_MatchCharacters.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
@@ -319,6 +322,31 @@ TEST_F(ReadScreenHelperTest, ReplayOfADumpedBankCaptureReadsTheSameAngle) {
   ASSERT_TRUE(reader.ZAV_ReadBank(replayed, file, ZAV_BankPatternTop));
   EXPECT_EQ(replayed, live);
   EXPECT_FALSE(reader.ZAV_ReadBank(replayed, folder.string() + "/missing.bmp", ZAV_BankPatternTop));
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ReadScreenHelperTest, WithSaveBitmapsOnABankReadingDumpsItsCaptureAndItsTrace) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ornavel_dump_test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  ZAV_BitmapDumpFolder() = folder.string() + "/";
+  TestWindow window(0, 0, 1278, 933);
+  DrawArc(window.Frame(), 639.0, 466.0, 186.5, 1.5, 30.0, 150.0);
+  window.Show();
+  ZAV_ReadScreenHelper reader(&matcher);
+  reader.ZAV_SetBank(POINT{639, 466}, 470, 808, 275, 382, POINT{639, 275}, &ZAV_Down, POINT{639, 285});
+  ZAV_SaveBitmapsEnabled = true;
+  double value = 0.0;
+  const bool read = reader.ZAV_ReadBank(value, window.Handle(), ZAV_BankPatternTop);
+  ZAV_SaveBitmapsEnabled = false;
+  ASSERT_TRUE(read);
+  std::vector<std::string> labels;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    labels.push_back(entry.path().filename().string().substr(8));
+  }
+  std::sort(labels.begin(), labels.end());
+  EXPECT_EQ(labels, (std::vector<std::string>{"_ZAV_ReadScreenHelper.bmp",
+                                              "_ZAV_ReadScreenHelper_ZAV_PrepareGoogleEarthVars.bmp"}));
   std::filesystem::remove_all(folder);
 }
 
