@@ -319,7 +319,19 @@ bool VirtualDesktop::ClientOrigin(HWND window, POINT* origin, int* width, int* h
   return true;
 }
 
-COLORREF VirtualDesktop::ScreenPixelLocked(int x, int y) const { return ScreenPixelLocked(TopFirst(), x, y); }
+COLORREF VirtualDesktop::ScreenPixelLocked(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    return CLR_INVALID;
+  }
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    const Window& w = windows_.at(*it);
+    if (Inside(w.windowRect, x, y)) {
+      return Inside(w.clientRect, x, y) ? w.frame.GetPixel(x - w.clientRect.left, y - w.clientRect.top)
+                                        : kWindowFrame;
+    }
+  }
+  return kBackground;
+}
 
 std::vector<const VirtualDesktop::Window*> VirtualDesktop::TopFirst() const {
   std::vector<const Window*> topFirst;
