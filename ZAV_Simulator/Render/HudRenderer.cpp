@@ -266,7 +266,8 @@ void HudRenderer::Render(const HudValues& values, platform::Bitmap& bitmap) cons
   DrawHud(values, bitmap);
 }
 
-void HudRenderer::DrawHud(const HudValues& values, platform::Bitmap& bitmap) const {
+void HudRenderer::DrawHud(const HudValues& given, platform::Bitmap& bitmap) const {
+  const HudValues values = given.Sanitised();
   const HudLayout layout(bitmap.Width(), bitmap.Height());
   Painter painter{layout, values, bitmap};
   // Decorations first, so that nothing covers a pure green pixel.

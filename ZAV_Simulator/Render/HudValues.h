@@ -33,6 +33,10 @@ struct HudValues {
   double northFt = 0.0;
   double eastFt = 0.0;
   std::optional<RunwayInView> runway;
+
+  // The same values brought into the ranges the picture can show: anything
+  // not finite becomes 0, angles are wrapped, the rest clamped.
+  HudValues Sanitised() const;
 };
 
 }  // namespace simulator

@@ -63,7 +63,8 @@ platform::COLORREF SceneRenderer::SceneSafe(int r, int g, int b) {
   return platform::RGB(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b));
 }
 
-void SceneRenderer::Render(const HudValues& values, double focalLength, platform::Bitmap& bitmap) const {
+void SceneRenderer::Render(const HudValues& given, double focalLength, platform::Bitmap& bitmap) const {
+  const HudValues values = given.Sanitised();
   const int width = bitmap.Width();
   const int height = bitmap.Height();
   const double cx = width / 2;
@@ -74,7 +75,7 @@ void SceneRenderer::Render(const HudValues& values, double focalLength, platform
   const double cosPitch = std::cos(values.pitchDeg * kDegrees);
   const double sinHeading = std::sin(values.headingDeg * kDegrees);
   const double cosHeading = std::cos(values.headingDeg * kDegrees);
-  const double eye = std::max(values.heightAboveGroundFt, 4.0);
+  const double eye = values.heightAboveGroundFt;
   double runwaySin = 0;
   double runwayCos = 1;
   if (values.runway) {
@@ -127,8 +128,8 @@ void SceneRenderer::Render(const HudValues& values, double focalLength, platform
         if (!onRunway) {
           const double worldNorth = values.northFt + north;
           const double worldEast = values.eastFt + east;
-          const auto cellNorth = static_cast<std::int64_t>(std::floor(worldNorth / kFieldSizeFt));
-          const auto cellEast = static_cast<std::int64_t>(std::floor(worldEast / kFieldSizeFt));
+          const auto cellNorth = static_cast<std::int64_t>(std::floor(worldNorth * (1.0 / kFieldSizeFt)));
+          const auto cellEast = static_cast<std::int64_t>(std::floor(worldEast * (1.0 / kFieldSizeFt)));
           ground = kFields[Hash(cellNorth, cellEast) % std::size(kFields)];
         }
         const double haze = distance / (distance + kHazeDistanceFt);

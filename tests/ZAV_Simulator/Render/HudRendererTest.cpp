@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "HudReaderModel.h"
@@ -241,6 +242,37 @@ TEST(HudRendererTest, GaugeMarkersGiveTheReadingTheFractionAsked) {
     }
     EXPECT_NE(HudRenderer::GaugeMarkerRow(top, bottom, 0.0, false), top + (bottom - top + 1) / 2);
   }
+}
+
+// Values from a model gone wrong still give a picture.
+TEST(HudRendererTest, ValuesOutOfAnyRangeStillDraw) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  HudValues v;
+  v.altitudeFt = nan;
+  v.speedKt = inf;
+  v.headingDeg = -inf;
+  v.bankDeg = 1e300;
+  v.pitchDeg = nan;
+  v.verticalSpeedFpm = -inf;
+  v.throttle = nan;
+  v.elevator = 1e9;
+  v.heightAboveGroundFt = nan;
+  v.northFt = 1e300;
+  v.eastFt = -inf;
+  v.runway = RunwayInView{nan, inf, nan, -5, nan};
+  platform::Bitmap picture(700, 700);
+  HudRenderer().Render(v, picture);
+  const HudValues s = v.Sanitised();
+  EXPECT_EQ(s.altitudeFt, 0.0);
+  EXPECT_EQ(s.speedKt, 0.0);
+  EXPECT_EQ(s.elevator, 1.0);
+  EXPECT_EQ(s.heightAboveGroundFt, 1000.0);
+  HudValues angles;
+  angles.headingDeg = -30;
+  angles.bankDeg = 200;
+  EXPECT_DOUBLE_EQ(angles.Sanitised().headingDeg, 330.0);
+  EXPECT_DOUBLE_EQ(angles.Sanitised().bankDeg, -160.0);
 }
 
 TEST(HudRendererTest, HeadingLabelsAreInTensWithCompassLetters) {
