@@ -1,6 +1,7 @@
 #include "ZAV_Simulator/Model/Simulation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace simulator {
@@ -27,7 +28,13 @@ Simulation Simulation::InFlight(AircraftType type, std::shared_ptr<const World> 
 double Simulation::Time() const { return startTime_ + static_cast<double>(steps_) * kStepSeconds; }
 
 void Simulation::Post(const ControlInput& input) {
+  if (input.kind == ControlInput::Kind::Stick && !(std::isfinite(input.stickX) && std::isfinite(input.stickY))) {
+    return;  // a stick position that is no number moves nothing
+  }
   ControlInput taken = input;
+  if (!std::isfinite(taken.time)) {
+    taken.time = Time();
+  }
   // Keep the queue in time order; a late input goes in at the model's time.
   const double earliest = pending_.empty() ? Time() : std::max(Time(), pending_.back().time);
   taken.time = std::max(taken.time, earliest);

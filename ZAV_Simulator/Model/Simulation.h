@@ -32,7 +32,8 @@ class Simulation {
                              double startTime);
 
   // Inputs are taken in the order posted; one whose time has already passed
-  // is taken at the next step.
+  // (or is no number) is taken at the next step. A stick input that is no
+  // number is dropped.
   void Post(const ControlInput& input);
   // Steps until the next step would end after this time.
   void AdvanceTo(double seconds);

@@ -93,11 +93,19 @@ TEST(SimulationTest, InputsTakeEffectAtTheFirstStepOnOrAfterTheirTime) {
   sim.Post(ControlInput::Stick(100.5, 1.0, 1.0));
   sim.AdvanceTo(101.01);
   EXPECT_EQ(sim.Controls().stickX, 1.0);
-  // Out-of-range sticks are held at full deflection.
+  // Out-of-range sticks are held at full deflection; sticks that are no number are dropped.
   sim.Post(ControlInput::Stick(101.01, -3.0, 7.0));
+  sim.Post(ControlInput::Stick(101.01, std::nan(""), 0.0));
   sim.AdvanceTo(101.02);
   EXPECT_EQ(sim.Controls().stickX, -1.0);
   EXPECT_EQ(sim.Controls().stickY, 1.0);
+  // An input at no proper time does not hold up those after it.
+  sim.Post(ControlInput::KeyDown(std::nan(""), ControlKey::ThrottleUp));
+  sim.Post(ControlInput::Stick(101.03, 0.0, 0.0));
+  sim.AdvanceTo(101.05);
+  EXPECT_TRUE(sim.Controls().Held(ControlKey::ThrottleUp));
+  EXPECT_EQ(sim.Controls().stickX, 0.0);
+  EXPECT_TRUE(std::isfinite(sim.Snapshot().altitudeFt));
 }
 
 TEST(SimulationTest, ThrottleMovesWhileAKeyIsHeldAndStaysInRange) {
