@@ -48,6 +48,8 @@ void FlightModel::PlaceOnRunway(const Runway& runway, double alongFt) {
   gearCommandedDown_ = true;
   onGround_ = true;
   braking_ = false;
+  crashed_ = false;
+  touchdownSinkFpm_ = 0.0;
   lastGroundVelocity_ = {};
   lastClimbFtS_ = 0.0;
 }
@@ -69,6 +71,8 @@ ControlState FlightModel::PlaceInFlight(double latitudeDeg, double longitudeDeg,
   gearPosition_ = gearCommandedDown_ ? 1.0 : 0.0;
   onGround_ = false;
   braking_ = false;
+  crashed_ = false;
+  touchdownSinkFpm_ = 0.0;
 
   const double dynamicPressure = 0.5 * air.densitySlugPerFt3 * speedFtS_ * speedFtS_;
   const double lift = p.weightLb / (dynamicPressure * p.wingAreaFt2);
@@ -155,6 +159,10 @@ void FlightModel::MoveOverGround(Vec3 groundVelocity, double climbFtS, double dt
 }
 
 void FlightModel::Step(const ControlState& controls, double dt) {
+  if (crashed_) {
+    lastGroundVelocity_ = {};
+    return;
+  }
   const AircraftParameters& p = *parameters_;
   const double mass = p.weightLb / kGravityFtPerS2;
   const AtmosphereSample air = StandardAtmosphere(altitudeFt_);
@@ -282,9 +290,12 @@ void FlightModel::Step(const ControlState& controls, double dt) {
   if (altitudeFt_ - p.gearHeightFt <= world_->terrain.HighestElevationFt()) {
     groundElevationFt_ = world_->terrain.ElevationFt(position_);
     if (altitudeFt_ - p.gearHeightFt <= groundElevationFt_) {
-      // Touch-down: the wheels (or the belly) take the weight.
+      // Touch-down: the wheels (or the belly) take the weight. Too fast a
+      // descent, a wing low or the gear not down, and that is the end of it.
+      touchdownSinkFpm_ = -lastClimbFtS_ * 60.0;
+      crashed_ = touchdownSinkFpm_ > kCrashSinkFpm || std::abs(bankDeg_) > kCrashBankDeg || !gearDown;
       const Vec3 nose = HorizontalDirection(LocalFrameAt(position_), headingDeg_);
-      speedFtS_ = std::max(0.0, Dot(lastGroundVelocity_, nose));
+      speedFtS_ = crashed_ ? 0.0 : std::max(0.0, Dot(lastGroundVelocity_, nose));
       altitudeFt_ = groundElevationFt_ + p.gearHeightFt;
       onGround_ = true;
       flightPathDeg_ = 0.0;
@@ -326,6 +337,8 @@ TruthSnapshot FlightModel::Snapshot() const {
   s.onGround = onGround_;
   s.braking = braking_;
   s.stalled = alphaDeg_ > p.stallAlphaDeg;
+  s.crashed = crashed_;
+  s.touchdownSinkFpm = touchdownSinkFpm_;
   return s;
 }
 

@@ -27,6 +27,10 @@ struct ControlState {
 
 class FlightModel {
  public:
+  // A touch-down beyond these (or with the gear not down) wrecks the aircraft.
+  static constexpr double kCrashSinkFpm = 1500.0;
+  static constexpr double kCrashBankDeg = 30.0;
+
   FlightModel(AircraftType type, std::shared_ptr<const World> world);
 
   // Standing still on a runway's centreline, the distance along it from the threshold.
@@ -68,6 +72,8 @@ class FlightModel {
   bool gearCommandedDown_ = true;
   bool onGround_ = false;
   bool braking_ = false;
+  bool crashed_ = false;
+  double touchdownSinkFpm_ = 0.0;
   double groundElevationFt_ = 0.0;
   Vec3 lastGroundVelocity_{};
   double lastClimbFtS_ = 0.0;

@@ -37,6 +37,8 @@ struct TruthSnapshot {
   bool onGround = false;
   bool braking = false;               // both brakes held
   bool stalled = false;
+  bool crashed = false;               // hit the ground too hard: it moves no more
+  double touchdownSinkFpm = 0.0;      // rate of descent at the last touch-down
 };
 
 }  // namespace simulator

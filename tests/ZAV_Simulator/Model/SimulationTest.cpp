@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -44,14 +45,16 @@ std::vector<ControlInput> Script() {
   inputs.push_back(ControlInput::KeyUp(3.0, ControlKey::ThrottleUp));
   inputs.push_back(ControlInput::KeyDown(5.0, ControlKey::LeftBrake));
   inputs.push_back(ControlInput::KeyUp(5.3, ControlKey::LeftBrake));
-  inputs.push_back(ControlInput::Stick(30.0, 0.0, 0.7));
+  inputs.push_back(ControlInput::Stick(12.0, 0.0, 0.5));
+  inputs.push_back(ControlInput::Stick(28.0, 0.0, 0.1));
   inputs.push_back(ControlInput::KeyDown(40.0, ControlKey::Gear));
   inputs.push_back(ControlInput::KeyUp(40.1, ControlKey::Gear));
   for (int i = 0; i < 200; ++i) {
-    inputs.push_back(ControlInput::Stick(45.0 + i * 0.37, std::sin(i * 0.3) * 0.5, 0.1 + 0.05 * std::cos(i * 0.2)));
+    inputs.push_back(ControlInput::Stick(45.0 + i * 0.37, i % 2 == 0 ? 0.1 : -0.1, 0.1 + 0.03 * std::cos(i * 0.2)));
   }
   inputs.push_back(ControlInput::KeyDown(80.0, ControlKey::ThrottleDown));
   inputs.push_back(ControlInput::KeyUp(80.777, ControlKey::ThrottleDown));
+  std::stable_sort(inputs.begin(), inputs.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
   return inputs;
 }
 
@@ -76,7 +79,8 @@ TEST(SimulationTest, SameInputsAtSameTimesGiveBitIdenticalFlights) {
   const TruthSnapshot observedOften = run(0.013);
   EXPECT_TRUE(SameBits(once, again));
   EXPECT_TRUE(SameBits(once, observedOften));
-  EXPECT_FALSE(once.onGround);
+  EXPECT_FALSE(once.onGround) << once.heightAboveGroundFt;
+  EXPECT_FALSE(once.crashed);
   EXPECT_EQ(once.steps, 12000u);
 }
 
@@ -234,21 +238,54 @@ TEST(SimulationTest, TakesOffAndLandsBackOnTheGround) {
   Simulation sim = Simulation::OnRunway(AircraftType::SR22, LevelWorld(), kRunway, 0.0);
   sim.Post(ControlInput::KeyDown(0.0, ControlKey::ThrottleUp));
   sim.Post(ControlInput::Stick(12.0, 0.0, 0.6));
-  sim.AdvanceTo(25.0);
+  sim.Post(ControlInput::Stick(25.0, 0.0, 0.45));
+  sim.AdvanceTo(90.0);
   ASSERT_FALSE(sim.Snapshot().onGround);
-  EXPECT_GT(sim.Snapshot().heightAboveGroundFt, 50.0);
-  // Power off and a gentle descent: it comes down onto the level ground and stops.
-  sim.Post(ControlInput::KeyUp(25.0, ControlKey::ThrottleUp));
-  sim.Post(ControlInput::KeyDown(25.0, ControlKey::ThrottleDown));
-  sim.Post(ControlInput::Stick(25.0, 0.0, 0.1));
-  sim.AdvanceTo(200.0);
-  sim.Post(ControlInput::KeyDown(200.0, ControlKey::LeftBrake));
-  sim.Post(ControlInput::KeyDown(200.0, ControlKey::RightBrake));
-  sim.AdvanceTo(260.0);
+  EXPECT_GT(sim.Snapshot().heightAboveGroundFt, 500.0);
+  // Power off and a steady glide: it comes down onto the level ground and stops.
+  sim.Post(ControlInput::KeyUp(90.0, ControlKey::ThrottleUp));
+  sim.Post(ControlInput::KeyDown(90.0, ControlKey::ThrottleDown));
+  sim.AdvanceTo(300.0);
+  ASSERT_TRUE(sim.Snapshot().onGround);
+  sim.Post(ControlInput::KeyDown(300.0, ControlKey::LeftBrake));
+  sim.Post(ControlInput::KeyDown(300.0, ControlKey::RightBrake));
+  sim.AdvanceTo(360.0);
   const TruthSnapshot s = sim.Snapshot();
   EXPECT_TRUE(s.onGround);
+  EXPECT_FALSE(s.crashed);
+  EXPECT_GT(s.touchdownSinkFpm, 0.0);
   EXPECT_NEAR(s.altitudeFt, 504.0, 1e-9);
   EXPECT_LT(s.groundSpeedKt, 0.01);
+}
+
+TEST(SimulationTest, ArrivingTooSteeplyOrWithTheGearUpWrecksTheAircraft) {
+  struct Case {
+    AircraftType type;
+    double stickY;  // from trim
+    bool lowerGear;
+    bool idle;
+    bool crashes;
+  };
+  const Case cases[] = {{AircraftType::SR22, -0.3, false, true, true},  // a dive into the ground
+                        {AircraftType::F16, 0.0, false, true, true},    // gear up
+                        {AircraftType::F16, 0.0, true, false, false}};  // gear down, a gentle descent
+  for (const Case& c : cases) {
+    Simulation sim = Flying(c.type, c.type == AircraftType::SR22 ? 100 : 180, 600.0);
+    if (c.lowerGear) {
+      sim.Post(ControlInput::KeyDown(100.0, ControlKey::Gear));
+    }
+    sim.Post(ControlInput::Stick(100.0, 0.0, sim.Controls().stickY + c.stickY));
+    if (c.idle) {
+      sim.Post(ControlInput::KeyDown(100.0, ControlKey::ThrottleDown));
+    }
+    sim.AdvanceTo(400.0);
+    const TruthSnapshot s = sim.Snapshot();
+    ASSERT_TRUE(s.onGround);
+    EXPECT_EQ(s.crashed, c.crashes) << s.touchdownSinkFpm;
+    if (c.crashes) {
+      EXPECT_EQ(s.groundSpeedKt, 0.0);
+    }
+  }
 }
 
 TEST(SimulationTest, CrossesThePoleAndTheAntimeridianSmoothly) {
