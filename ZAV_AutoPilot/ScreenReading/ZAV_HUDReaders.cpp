@@ -167,6 +167,9 @@ bool ZAV_HUDReaders::ZAV_FindHUD(HWND GoogleEarth_RenderHwnd, ZAV_Thread_HUD_Stu
       }
     }
   }
+  // A failed setup may have moved some readers; the next cycle sets all of
+  // them up again even if the window returns to where it was.
+  if (!found) ZAV_ClientRectOnScreen = ZAV_Diagnostic_Type<RECT>();
 
   memoryCDC.SelectObject(pOldBitmap);
   screenBitmap.DeleteObject();

@@ -76,7 +76,8 @@ class ZAV_HUDReaders {
   // the COM interface thread can look for it again.
   std::function<void()> ZAV_OnRenderWindowLost;
 
-  // The client rectangle on screen at the last successful setup.
+  // The client rectangle on screen at the last setup, without a value after
+  // a setup that failed.
   ZAV_Diagnostic_Type<platform::RECT> ZAV_ClientRectOnScreen;
 
  private:

@@ -260,10 +260,8 @@ TEST_F(HudSweep, FailuresGiveTheirCodes) {
   ASSERT_TRUE(readers.ZAV_FindHUD(window.Handle(), record, code));
   EXPECT_EQ(code, 0);
 
-  // The HUD gone from the window: found again fails, as it moved.
+  // The window moved and shows no HUD: the setup runs again and fails.
   window.HideHud();
-  EXPECT_FALSE(readers.ZAV_FindHUD(window.Handle(), record, code));
-  EXPECT_EQ(code, 0x1 | 0x100 | 0x400 | 0x800);
   ASSERT_TRUE(platform::MoveWindow(window.Handle(), 100, 100, 1278 + 8, 933 + 28));
   try {
     readers.ZAV_ReadHUD(window.Handle(), record, now);
@@ -271,6 +269,12 @@ TEST_F(HudSweep, FailuresGiveTheirCodes) {
   } catch (ZAV_ErrorType error) {
     EXPECT_EQ(error, ZAV_ERROR_CANT_FIND_HUD);
   }
+  EXPECT_FALSE(record.ZAV_HasAnything());
+  // Not set up any more, so every cycle tries again, even with the window
+  // back where it was.
+  EXPECT_FALSE(readers.ZAV_ClientRectOnScreen.ZAV_HasAValue());
+  EXPECT_FALSE(readers.ZAV_FindHUD(window.Handle(), record, code));
+  EXPECT_EQ(code, 0x1 | 0x100 | 0x400 | 0x800);
 
   // The window closed: it cannot be had, the setup fails with -3.
   window.Close();
