@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ScreenReadingTestWindow.h"
 #include "ZAVLIB/ZAV_ErrorType.h"
+#include "ZAVLIB/ZAV_WriteBitmapFile.h"
+#include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_MatchCharacters/ZAV_MatchCharacters.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 
@@ -91,6 +95,24 @@ TEST_F(FindHUDFailureTest, ReadingWithoutAHUDIsCantFindHUD) {
     EXPECT_EQ(static_cast<int>(error), 4);
   }
   EXPECT_FALSE(record.ZAV_HasAnything());
+}
+
+TEST_F(FindHUDFailureTest, WithSaveBitmapsOnTheWindowCaptureIsDumpedAtClientSize) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ornavel_findhud_dump_test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  ZAV_BitmapDumpFolder() = folder.string() + "/";
+  TestWindow window(100, 100, 640, 480);
+  window.Show();
+  ZAV_SaveBitmapsEnabled = true;
+  readers.ZAV_FindHUD(window.Handle(), record, code);
+  ZAV_SaveBitmapsEnabled = false;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].filename().string().substr(8), "_ZAV_CaptureGoogleEarthWindow.bmp");
+  EXPECT_EQ(std::filesystem::file_size(files[0]), 54u + 640u * 3u * 480u);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
