@@ -77,9 +77,10 @@ int CWinThread::Run() {
     if (PreTranslateMessage(msg)) {
       continue;
     }
-    if (msg.hwnd != 0 || msg.message == WM_TIMER) {
+    if (msg.hwnd != 0) {
       DispatchMessage(&msg);
-    } else {
+    } else if (msg.message != WM_TIMER || !detail::DispatchTimerProc(msg)) {
+      // Thread messages, and ticks of thread timers without a procedure.
       DispatchThreadMessage(msg);
     }
   }

@@ -107,6 +107,10 @@ class Kernel {
   HWND nextWindow_ = kFirstWindow;
 };
 
+// Calls the timer procedure of a WM_TIMER taken by the calling thread; false
+// if the timer has none (or is gone).
+bool DispatchTimerProc(const MSG& msg);
+
 // A platform thread's record, made in its creator's context (so that the
 // simulated clock orders threads by creation) and told to the clock.
 // `mutex` held.

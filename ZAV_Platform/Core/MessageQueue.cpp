@@ -127,22 +127,33 @@ bool PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT rem
                      (removeFlags & PM_REMOVE) != 0, &nextTimer);
 }
 
-LRESULT DispatchMessage(const MSG* msg) {
+namespace detail {
+
+bool DispatchTimerProc(const MSG& msg) {
   Kernel& kernel = Kernel::Get();
   std::unique_lock lock(kernel.mutex);
-  if (msg->message == WM_TIMER) {
-    ThreadRecord& self = kernel.Current();
-    const auto timer = std::find_if(self.timers.begin(), self.timers.end(), [&](const detail::TimerRecord& t) {
-      return t.window == msg->hwnd && t.id == msg->wParam;
-    });
-    if (timer != self.timers.end() && timer->proc != nullptr) {
-      const TIMERPROC proc = timer->proc;
-      const DWORD time = static_cast<DWORD>(static_cast<std::uint64_t>(kernel.Now() / 1'000'000));
-      lock.unlock();
-      proc(msg->hwnd, WM_TIMER, msg->wParam, time);
-      return 0;
-    }
+  ThreadRecord& self = kernel.Current();
+  const auto timer = std::find_if(self.timers.begin(), self.timers.end(), [&](const detail::TimerRecord& t) {
+    return t.window == msg.hwnd && t.id == msg.wParam;
+  });
+  if (timer == self.timers.end() || timer->proc == nullptr) {
+    return false;
   }
+  const TIMERPROC proc = timer->proc;
+  const DWORD time = static_cast<DWORD>(static_cast<std::uint64_t>(kernel.Now() / 1'000'000));
+  lock.unlock();
+  proc(msg.hwnd, WM_TIMER, msg.wParam, time);
+  return true;
+}
+
+}  // namespace detail
+
+LRESULT DispatchMessage(const MSG* msg) {
+  if (msg->message == WM_TIMER && detail::DispatchTimerProc(*msg)) {
+    return 0;
+  }
+  Kernel& kernel = Kernel::Get();
+  std::unique_lock lock(kernel.mutex);
   const auto window = kernel.windows.find(msg->hwnd);
   if (window == kernel.windows.end() || !window->second.proc) {
     return 0;

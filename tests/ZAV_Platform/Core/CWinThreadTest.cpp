@@ -8,6 +8,7 @@
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Thread.h"
+#include "ZAV_Platform/Core/Timer.h"
 
 namespace {
 
@@ -159,6 +160,39 @@ TEST_F(CWinThreadConcurrency, StartedFunctionsRunOnAThreadOfTheirOwn) {
   const DWORD id = StartThread([&] { ranOn = GetCurrentThreadId(); });
   ASSERT_EQ(WaitForThreads({id}, INFINITE), WAIT_OBJECT_0);
   EXPECT_EQ(ranOn, id);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+// A thread timer without a procedure ticks into the thread's message map.
+class TimedThread : public CWinThread {
+ public:
+  std::vector<double> ticks;
+  bool InitInstance() override { return SetTimer(0, 0, 250, nullptr) != 0; }
+  void OnTimer(WPARAM, LPARAM) {
+    ticks.push_back(Now());
+    if (ticks.size() == 3) {
+      PostQuitMessage(0);
+    }
+  }
+  const ThreadMessageMap* GetMessageMap() const override {
+    static const ThreadMessageEntry entries[] = {ON_THREAD_MESSAGE(WM_TIMER, &TimedThread::OnTimer)};
+    static const ThreadMessageMap map{CWinThread::GetMessageMap(), entries};
+    return &map;
+  }
+};
+
+TEST(CWinThreadTimerConcurrency, ThreadTimersTickIntoTheMessageMap) {
+  SimulatedClock clock;
+  ScopedClock scope(clock);
+  TimedThread thread;
+  ASSERT_TRUE(thread.CreateThread());
+  ASSERT_EQ(WaitForThreads({&thread}, INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(thread.ticks, (std::vector<double>{1000.25, 1000.5, 1000.75}));
 }
 
 }  // namespace
