@@ -2,9 +2,9 @@
 
 #include <portaudio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -27,18 +27,22 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sound libraries are not built for the sanitizers; their reports would
+// be about them, not us.
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // Without a sound card or a sound server there is nothing to open; asking
 // PortAudio anyway only fills standard error with probing noise.
 bool MightHaveSound() {
-  if (Exists("/dev/snd")) {
-    return true;
+  if (kSanitized) {
+    return false;
   }
-  if (std::getenv("PULSE_SERVER") != nullptr) {
-    return true;
-  }
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  return runtime != nullptr && (Exists(std::string(runtime) + "/pulse/native") ||
-                                Exists(std::string(runtime) + "/pipewire-0"));
+  const std::string runtime = "/run/user/" + std::to_string(::getuid());
+  return Exists("/dev/snd") || Exists(runtime + "/pulse/native") || Exists(runtime + "/pipewire-0");
 }
 
 }  // namespace
