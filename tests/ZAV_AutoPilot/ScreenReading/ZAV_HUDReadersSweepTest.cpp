@@ -56,6 +56,37 @@ HudValues RandomState(std::mt19937& random) {
   return v;
 }
 
+// The envelope's corners and the values that sit on a mark, a label or a
+// reader's boundary.
+std::vector<HudValues> EdgeStates() {
+  struct Edge {
+    double altitude, speed, heading, bank, verticalSpeed, throttle, elevator;
+  };
+  const Edge edges[] = {
+      {-1000.0, 0.0, 0.0, -180.0, -30000.0, 0.0, -1.0},     {60000.0, 900.0, 359.999, 180.0, 30000.0, 1000.0, 1.0},
+      {0.0, 100.0, 90.0, 0.0, 0.0, 500.0, 0.0},              {100.0, 10.0, 30.0, 30.0, -1.0, 250.0, 0.5},
+      {150.0, 15.0, 15.0, 90.0, 9999.0, 750.0, -0.5},        {59999.9, 0.4, 359.6, -90.0, -9999.0, 999.0, 0.99},
+      {-999.0, 899.6, 0.4, 150.0, 10000.0, 1.0, -0.99},      {12345.0, 5.0, 270.0, -30.0, 1.0, 499.5, 0.01},
+      {-20.0, 2.5, 180.0, -150.0, -0.4, 500.5, -0.01},       {9990.0, 455.0, 5.0, 60.0, 29999.6, 10.0, 0.25},
+      {30010.0, 95.0, 355.0, -60.0, -29999.6, 990.0, -0.25}, {45678.9, 123.4, 345.6, 120.0, 123.0, 333.0, 0.75},
+      {777.0, 777.0, 200.0, -120.0, -123.0, 666.0, -0.75},   {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+  };
+  std::vector<HudValues> states;
+  for (const Edge& e : edges) {
+    HudValues v;
+    v.altitudeFt = e.altitude;
+    v.speedKt = e.speed;
+    v.headingDeg = e.heading;
+    v.bankDeg = e.bank;
+    v.verticalSpeedFpm = e.verticalSpeed;
+    v.throttle = e.throttle;
+    v.elevator = e.elevator;
+    v.heightAboveGroundFt = std::max(10.0, e.altitude);
+    states.push_back(v);
+  }
+  return states;
+}
+
 // The simulator's render window on the virtual desktop, painting the HUD of
 // whatever state it is given. With scenes given, the HUD is drawn over one of
 // them instead of a scene of its own: the scene is most of the painting time
@@ -146,10 +177,12 @@ TEST_P(HudSweepSizes, EveryReadingOverTheFlightEnvelope) {
   int code = 0;
   ASSERT_TRUE(readers.ZAV_FindHUD(window.Handle(), record, code)) << "result code " << code;
 
+  const std::vector<HudValues> edges = EdgeStates();
+  const int nEdges = static_cast<int>(edges.size());
   Worst worst;
   int failures = 0;
-  for (int n = 0; n < kStates && failures < 10; ++n) {
-    const HudValues truth = RandomState(random);
+  for (int n = 0; n < nEdges + kStates && failures < 10; ++n) {
+    const HudValues truth = n < nEdges ? edges[n] : RandomState(random);
     window.Show(truth);
     // Now and then the setup runs on this state too, as after a window move.
     if (n % 250 == 0) {
@@ -198,9 +231,9 @@ TEST_P(HudSweepSizes, EveryReadingOverTheFlightEnvelope) {
     }
   }
   std::printf(
-      "%d x %d, %d states: worst errors altitude %.2f ft, speed %.3f kt, heading %.3f deg, bank %.3f deg, "
+      "%d x %d, %d states and %d edge states: worst errors altitude %.2f ft, speed %.3f kt, heading %.3f deg, bank %.3f deg, "
       "vertical speed %.0f fpm, throttle %.2f, inner gauge %.1f\n",
-      width, height, kStates, worst.altitude, worst.speed, worst.heading, worst.bank, worst.verticalSpeed,
+      width, height, kStates, nEdges, worst.altitude, worst.speed, worst.heading, worst.bank, worst.verticalSpeed,
       worst.throttle, worst.innerGauge);
 }
 
