@@ -242,7 +242,7 @@ bool ZAV_ReadScreenHelper::ZAV_ReadTapeFromCapture(double& value) {
   POINT b = ref;
   bool found = false;
   POINT point;
-  for (int pass = 0; pass <= limit && !found; ++pass) {
+  for (int pass = 0; pass <= limit; ++pass) {
     if (ZAV_IsGreenEnough(ZAV_DesktopCompatibleCDC.GetPixel(a.x, a.y))) {
       point = a;
       found = true;
@@ -253,6 +253,7 @@ bool ZAV_ReadScreenHelper::ZAV_ReadTapeFromCapture(double& value) {
     if (ZAV_IsGreenEnough(ZAV_DesktopCompatibleCDC.GetPixel(b.x, b.y))) {
       point = b;
       found = true;
+      break;
     }
   }
   if (!found) return false;
@@ -357,17 +358,18 @@ bool ZAV_ReadScreenHelper::ZAV_ReadBankFromCapture(double& value, const ZAV_Bank
 
   const int* walkers[2] = {table.data() + 2, table.data() + 22};
   POINT positions[2] = {edge, edge};
-  POINT end_;
+  POINT lineEnd;
   int winner = 0;
   // The walkers take turns until one of them reaches an end of the line.
   for (;; winner = 1 - winner) {
-    if (ZAV_FollowLine(walkers[winner], positions[winner], end_)) break;
+    if (ZAV_FollowLine(walkers[winner], positions[winner], lineEnd)) break;
   }
   const int sign = walkers[winner][18];
   const int offset = walkers[winner][19];
   const POINT pivot = ZAV_Pivot.ZAV_GetTheValue();
-  const double angle = std::atan2(static_cast<double>(pivot.y - end_.y), static_cast<double>(end_.x - pivot.x)) *
-                       57.29577951309679;
+  const double angle =
+      std::atan2(static_cast<double>(pivot.y - lineEnd.y), static_cast<double>(lineEnd.x - pivot.x)) *
+      57.29577951309679;
   value = sign * angle + offset;
   ZAV_SaveCapture("ZAV_ReadScreenHelper");
   return true;
