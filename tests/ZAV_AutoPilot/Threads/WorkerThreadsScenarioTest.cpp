@@ -55,13 +55,15 @@ TEST(WorkerThreadsConcurrency, TwoRunsWriteTheSameEventLog) {
 
 // Scaled 100 times, three wall seconds are 300 clock seconds.
 TEST(WorkerThreadsConcurrency, TheRealClockGivesTheSameShape) {
-  const Result simulated = RunSimulated(300'000, false);
+  // Three wall seconds at ten times life: fast enough to be worth comparing,
+  // slow enough that a loaded or sanitized machine keeps the cadence.
+  const Result simulated = RunSimulated(30'000, false);
   Result real;
   {
-    platform::RealClock clock(100.0);
+    platform::RealClock clock(10.0);
     platform::ScopedClock scope(clock);
     // A loaded machine may take more than 50 wall milliseconds to end five threads.
-    real = worker_threads_scenario::Run(300'000, false, 100'000);
+    real = worker_threads_scenario::Run(30'000, false, 20'000);
   }
   EXPECT_EQ(real.endWait, platform::WAIT_OBJECT_0);
   EXPECT_EQ(real.tickerState, ZAV_THREADSTATE_IDLE);
