@@ -2,7 +2,7 @@
 # Installs what building and testing Ornavel needs on Debian, skipping what is there.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-          libpng-dev portaudio19-dev)
+          libpng-dev portaudio19-dev qt6-base-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
