@@ -1,0 +1,155 @@
+#include "app/Demo/DemoReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+#include <map>
+
+#include "ZAVLIB/ZAV_ErrorType.h"
+#include "ZAV_Simulator/Model/AircraftType.h"
+
+namespace ornavel {
+
+namespace {
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+  char buffer[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  return buffer;
+}
+
+// "truth read" in a column of fixed width; "-" where the HUD gave no value.
+std::string Pair(double truth, bool has, double read, int width, int decimals) {
+  // No "-0.0": a value that rounds to zero shows as zero.
+  const double unit = std::pow(10.0, -decimals) / 2.0;
+  truth = std::abs(truth) < unit ? 0.0 : truth;
+  read = std::abs(read) < unit ? 0.0 : read;
+  const std::string readText = has ? Format("%*.*f", width, decimals, read) : Format("%*s", width, "-");
+  return Format("%*.*f %s", width, decimals, truth, readText.c_str());
+}
+
+std::string Clock(double seconds) {
+  const long whole = std::lround(seconds);
+  return Format("%ld:%02ld", whole / 60, whole % 60);
+}
+
+}  // namespace
+
+std::string FormatDemoHeading(const DemoOptions& o) {
+  std::string text;
+  text += Format("Ornavel demo: %s on %s, %.1f virtual minutes, render window %d x %d, on the simulated clock.\n",
+                 std::string(simulator::AircraftTypeName(o.aircraft)).c_str(), o.runway.c_str(), o.minutes, o.width,
+                 o.height);
+  text +=
+      "The HUD thread reads the render window's pixels every 500 ms (measuring only: the autopilot does not fly yet).\n"
+      "A stand-in pilot flies on the simulator's truth, posting the autopilot's clicks and keys to the window.\n"
+      "Each pair: the simulator's truth, then what the HUD thread read (\"-\": no reading), at the last HUD record.\n"
+      "Position: the automation interface's camera turned into an estimate (lat, lon, alt), off by: from the truth.\n\n";
+  // Each column as wide as the row's figures below it.
+  struct Column {
+    const char* label;
+    int width;
+  };
+  const Column columns[] = {{"altitude ft", 5}, {"speed kt", 5}, {"heading deg", 5},
+                            {"bank deg", 5},    {"v/s fpm", 6},  {"throttle", 4}};
+  std::string first = Format("%5s  %-13s|", "time", "pilot");
+  std::string second = Format("%5s  %-13s|", "", "(stand-in)");
+  for (const Column& c : columns) {
+    first += Format(" %-*s |", 2 * c.width + 1, c.label);
+    second += Format(" %*s %*s |", c.width, "truth", c.width, "HUD");
+  }
+  first += Format(" %-35s %7s\n", "position estimate", "off by");
+  second += Format(" %9s %10s %7s %7s\n", "lat", "lon", "alt ft", "ft");
+  text += first + second;
+  return text;
+}
+
+std::string FormatDemoRow(const DemoRow& row) {
+  std::string text = Format("%5s  %-13s|", Clock(row.elapsedS).c_str(), row.phase.c_str());
+  if (row.latest) {
+    const ZAV_Thread_HUD_Stuff& r = row.latest->record;
+    const simulator::TruthSnapshot& t = row.latest->truth;
+    text += " " + Pair(t.altitudeFt, r.ZAV_HasAltitude, r.ZAV_Measured_HUD_Altitude, 5, 0) + " |";
+    text += " " + Pair(t.airspeedKt, r.ZAV_HasSpeed, r.ZAV_Measured_HUD_Speed, 5, 1) + " |";
+    text += " " + Pair(t.headingDeg, r.ZAV_HasHeading, r.ZAV_Measured_HUD_Heading, 5, 1) + " |";
+    text += " " + Pair(t.bankDeg, r.ZAV_HasBank, r.ZAV_Measured_HUD_Bank, 5, 1) + " |";
+    text += " " + Pair(t.verticalSpeedFpm, r.ZAV_HasVerticalSpeed, r.ZAV_Measured_HUD_VerticalSpeed, 6, 0) + " |";
+    text += " " + Pair(t.throttle, r.ZAV_HasThrottle, r.ZAV_Measured_HUD_Throttle, 4, 0) + " |";
+  } else {
+    text += Format(" %-77s|", "no HUD record yet");
+  }
+  const DemoPositionSample& p = row.position;
+  if (p.answered) {
+    text += Format(" %9.5f %10.5f %7.0f %7.0f\n", p.latitude, p.longitude, p.altitudeFt, p.offByFt);
+  } else {
+    text += " no answer from the automation interface\n";
+  }
+  return text;
+}
+
+std::string FormatDemoSummary(const DemoResult& result) {
+  const DemoWorst w = result.Worst();
+  std::string text = "\nSummary\n";
+
+  double shortest = std::numeric_limits<double>::infinity();
+  double longest = 0.0;
+  for (std::size_t n = 1; n < result.samples.size(); ++n) {
+    const double gap =
+        result.samples[n].record.ZAV_MeasurementTimer - result.samples[n - 1].record.ZAV_MeasurementTimer;
+    shortest = std::min(shortest, gap);
+    longest = std::max(longest, gap);
+  }
+  text += Format("  HUD records: %zu in %.1f virtual s", result.samples.size(), result.virtualSeconds);
+  if (result.samples.size() > 1) {
+    text += Format(", %.3f to %.3f s apart", shortest, longest);
+  }
+  text += Format("; %d torn copies; %zu errors from the HUD thread", result.tornCopies, result.hudErrors.size());
+  std::map<int, int> errorCounts;
+  for (int error : result.hudErrors) ++errorCounts[error];
+  for (const auto& [error, count] : errorCounts) {
+    text += Format(" (%d x %d \"%s\")", count, error, ZAV_GetErrorText(error));
+  }
+  text += "\n";
+
+  text += "  Worst HUD reading error over all records (tolerance in brackets):\n";
+  text += Format("    altitude %.1f ft (%.0f), speed %.2f kt (%.0f), heading %.2f deg (%.0f), bank %.2f deg (%.0f),\n",
+                 w.altitudeFt, DemoTolerance::kAltitudeFt, w.speedKt, DemoTolerance::kSpeedKt, w.headingDeg,
+                 DemoTolerance::kHeadingDeg, w.bankDeg, DemoTolerance::kBankDeg);
+  text += Format("    vertical speed %.0f fpm from the number shown, throttle %.1f (%.0f)\n", w.verticalSpeedFpm,
+                 w.throttle, DemoTolerance::kThrottle);
+  const int missing = w.missingAltitude + w.missingSpeed + w.missingHeading + w.missingBank + w.missingVerticalSpeed +
+                      w.missingThrottle;
+  if (missing == 0) {
+    text += "  Every record had all six readings.\n";
+  } else {
+    text += Format("  Readings without a value: altitude %d, speed %d, heading %d, bank %d, vertical speed %d, "
+                   "throttle %d\n",
+                   w.missingAltitude, w.missingSpeed, w.missingHeading, w.missingBank, w.missingVerticalSpeed,
+                   w.missingThrottle);
+  }
+  const auto answered = std::count_if(result.rows.begin(), result.rows.end(),
+                                      [](const DemoRow& row) { return row.position.answered; });
+  if (!result.automationConnected) {
+    text += "  Automation interface: could not be opened\n";
+  } else {
+    text += Format("  Automation position estimate: %ld of %zu readings answered, worst %.1f ft off along the "
+                   "ground, %.1f ft off in altitude\n",
+                   static_cast<long>(answered), result.rows.size(), w.positionFt, w.positionAltitudeFt);
+  }
+  const simulator::TruthSnapshot& last = result.last;
+  text += Format("  Where the flight ended: %.0f ft, %.0f kt, heading %.0f deg%s%s\n", last.altitudeFt,
+                 last.airspeedKt, last.headingDeg, last.onGround ? ", on the ground" : ", flying",
+                 last.crashed ? ", crashed" : "");
+  const double minutes = result.virtualSeconds / 60.0;
+  text += Format("  %.2f virtual minutes flown in %.2f s of wall-clock time (%.2f s per virtual minute)\n", minutes,
+                 result.wallSeconds, minutes > 0.0 ? result.wallSeconds / minutes : 0.0);
+  return text;
+}
+
+}  // namespace ornavel
