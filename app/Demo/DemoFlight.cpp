@@ -239,7 +239,7 @@ class DemoCockpit : public platform::CWnd {
   void MakeRow(double elapsed) {
     DemoRow row;
     row.elapsedS = elapsed;
-    row.phase = std::string(DemoPilot::PhaseName(pilot_.GetPhase()));
+    row.phase = std::string(pilot_.Activity());
     row.position = ReadPosition();
     row.truth = row.position.truth;
     if (!result_.samples.empty()) {

@@ -55,22 +55,26 @@ DemoPilot::DemoPilot(simulator::AircraftType type, double runwayHeadingDeg, doub
   retractableGear_ = p.retractableGear;
 }
 
-std::string_view DemoPilot::PhaseName(Phase phase) {
-  switch (phase) {
+std::string_view DemoPilot::Activity() const {
+  switch (phase_) {
     case Phase::TakeOffRoll:
       return "take-off roll";
     case Phase::Rotate:
       return "rotate";
-    case Phase::Climb:
-      return "climb";
     case Phase::TurnOut:
       return "turn right";
-    case Phase::LevelOff:
-      return "level off";
     case Phase::TurnBack:
       return "turn left";
-    case Phase::Cruise:
-      return "cruise";
+    default:
+      break;
+  }
+  switch (vertical_) {
+    case Vertical::Climbing:
+      return "climb";
+    case Vertical::LevellingOff:
+      return "level off";
+    case Vertical::Level:
+      return "level";
   }
   return "?";
 }
@@ -89,16 +93,16 @@ void DemoPilot::NextPhase(const simulator::TruthSnapshot& a) {
       break;
     case Phase::TurnOut:
       if (std::abs(simulator::WrapDegrees180(runwayHeadingDeg_ + 90.0 - a.headingDeg)) < 2.0) {
-        phase_ = Phase::LevelOff;
+        phase_ = Phase::Outbound;
       }
       break;
-    case Phase::LevelOff:
+    case Phase::Outbound:
       if (levelTime_ >= kSecondsLevelBeforeTurningBack) phase_ = Phase::TurnBack;
       break;
     case Phase::TurnBack:
-      if (std::abs(simulator::WrapDegrees180(runwayHeadingDeg_ - a.headingDeg)) < 2.0) phase_ = Phase::Cruise;
+      if (std::abs(simulator::WrapDegrees180(runwayHeadingDeg_ - a.headingDeg)) < 2.0) phase_ = Phase::Inbound;
       break;
-    case Phase::Cruise:
+    case Phase::Inbound:
       break;
   }
 }
@@ -119,21 +123,29 @@ DemoPilotHands DemoPilot::Decide(const simulator::TruthSnapshot& a, double secon
 
   // Vertically: climb at the climb speed, then hold the level altitude.
   const double toLevelFt = levelFt_ - a.altitudeFt;
-  const bool capturing = toLevelFt < std::max(300.0, a.verticalSpeedFpm / 5.0);
+  // Once levelling off, it stays so.
+  if (vertical_ == Vertical::Climbing && toLevelFt < std::max(300.0, a.verticalSpeedFpm / 5.0)) {
+    vertical_ = Vertical::LevellingOff;
+  }
   double pitchTargetDeg = 0.0;
-  if (!capturing) {
+  if (vertical_ == Vertical::Climbing) {
     pitchTargetDeg = std::clamp(rotatePitchDeg_ + 0.5 * (a.airspeedKt - climbKt_), 2.0, maxPitchDeg_);
   } else {
     const double wantedFpm = std::clamp(5.0 * toLevelFt, -1500.0, 6000.0);
-    pitchTargetDeg = a.pitchDeg + std::clamp(0.01 * (wantedFpm - a.verticalSpeedFpm), -3.0, 3.0);
+    // A degree of pitch is worth more vertical speed the faster it flies.
+    const double degreesPerFpm = 0.5 / std::max(a.airspeedKt, 60.0);
+    pitchTargetDeg = a.pitchDeg + std::clamp(degreesPerFpm * (wantedFpm - a.verticalSpeedFpm), -3.0, 3.0);
     hands.throttle = cruiseThrottle_;
-    if (std::abs(toLevelFt) < 100.0) levelTime_ += seconds;
+    if (std::abs(toLevelFt) < 100.0) {
+      vertical_ = Vertical::Level;
+      levelTime_ += seconds;
+    }
   }
   hands.stickY = PitchStick(a, pitchTargetDeg, seconds);
 
   // Laterally: the runway heading, 90 degrees right of it, then back.
   double headingDeg = runwayHeadingDeg_;
-  if (phase_ == Phase::TurnOut || phase_ == Phase::LevelOff) headingDeg += 90.0;
+  if (phase_ == Phase::TurnOut || phase_ == Phase::Outbound) headingDeg += 90.0;
   hands.stickX = BankStick(a, BankForHeading(a, headingDeg));
 
   const double heightFt = a.altitudeFt - fieldElevationFt_;
@@ -155,7 +167,10 @@ double DemoPilot::BankStick(const simulator::TruthSnapshot& a, double bankTarget
 }
 
 double DemoPilot::BankForHeading(const simulator::TruthSnapshot& a, double headingDeg) const {
-  return std::clamp(1.5 * simulator::WrapDegrees180(headingDeg - a.headingDeg), -kBankLimitDeg, kBankLimitDeg);
+  // Faster aircraft turn slower at the same bank: more bank per degree to go.
+  const double bankPerDegree = 1.5 * std::max(1.0, a.airspeedKt / 150.0);
+  return std::clamp(bankPerDegree * simulator::WrapDegrees180(headingDeg - a.headingDeg), -kBankLimitDeg,
+                    kBankLimitDeg);
 }
 
 }  // namespace ornavel

@@ -25,7 +25,9 @@ struct DemoPilotHands {
 
 class DemoPilot {
  public:
-  enum class Phase { TakeOffRoll, Rotate, Climb, TurnOut, LevelOff, TurnBack, Cruise };
+  // The legs in order; each climbs until it levels off at the level altitude.
+  enum class Phase { TakeOffRoll, Rotate, Climb, TurnOut, Outbound, TurnBack, Inbound };
+  enum class Vertical { Climbing, LevellingOff, Level };
 
   DemoPilot(simulator::AircraftType type, double runwayHeadingDeg, double fieldElevationFt);
 
@@ -33,7 +35,9 @@ class DemoPilot {
   DemoPilotHands Decide(const simulator::TruthSnapshot& aircraft, double seconds);
 
   Phase GetPhase() const { return phase_; }
-  static std::string_view PhaseName(Phase phase);
+  // What the pilot is doing, for the table: "take-off roll", "rotate",
+  // "turn right", "turn left", else "climb", "level off" or "level".
+  std::string_view Activity() const;
 
   double RotateSpeedKt() const { return rotateKt_; }
   double ClimbSpeedKt() const { return climbKt_; }
@@ -57,6 +61,7 @@ class DemoPilot {
   bool retractableGear_;
 
   Phase phase_ = Phase::TakeOffRoll;
+  Vertical vertical_ = Vertical::Climbing;
   double pitchIntegral_ = 0.0;
   double levelTime_ = 0.0;  // seconds flown level so far
   bool gearRaised_ = false;

@@ -58,8 +58,8 @@ std::string FormatDemoHeading(const DemoOptions& o) {
   };
   const Column columns[] = {{"altitude ft", 5}, {"speed kt", 5}, {"heading deg", 5},
                             {"bank deg", 5},    {"v/s fpm", 6},  {"throttle", 4}};
-  std::string first = Format("%5s  %-13s|", "time", "pilot");
-  std::string second = Format("%5s  %-13s|", "", "(stand-in)");
+  std::string first = Format("%5s  %-14s|", "time", "pilot");
+  std::string second = Format("%5s  %-14s|", "", "(stand-in)");
   for (const Column& c : columns) {
     first += Format(" %-*s |", 2 * c.width + 1, c.label);
     second += Format(" %*s %*s |", c.width, "truth", c.width, "HUD");
@@ -71,7 +71,7 @@ std::string FormatDemoHeading(const DemoOptions& o) {
 }
 
 std::string FormatDemoRow(const DemoRow& row) {
-  std::string text = Format("%5s  %-13s|", Clock(row.elapsedS).c_str(), row.phase.c_str());
+  std::string text = Format("%5s  %-14s|", Clock(row.elapsedS).c_str(), row.phase.c_str());
   if (row.latest) {
     const ZAV_Thread_HUD_Stuff& r = row.latest->record;
     const simulator::TruthSnapshot& t = row.latest->truth;
@@ -82,7 +82,7 @@ std::string FormatDemoRow(const DemoRow& row) {
     text += " " + Pair(t.verticalSpeedFpm, r.ZAV_HasVerticalSpeed, r.ZAV_Measured_HUD_VerticalSpeed, 6, 0) + " |";
     text += " " + Pair(t.throttle, r.ZAV_HasThrottle, r.ZAV_Measured_HUD_Throttle, 4, 0) + " |";
   } else {
-    text += Format(" %-77s|", "no HUD record yet");
+    text += Format(" %-82s|", "no HUD record yet");
   }
   const DemoPositionSample& p = row.position;
   if (p.answered) {
@@ -143,8 +143,9 @@ std::string FormatDemoSummary(const DemoResult& result) {
                    static_cast<long>(answered), result.rows.size(), w.positionFt, w.positionAltitudeFt);
   }
   const simulator::TruthSnapshot& last = result.last;
-  text += Format("  Where the flight ended: %.0f ft, %.0f kt, heading %.0f deg%s%s\n", last.altitudeFt,
-                 last.airspeedKt, last.headingDeg, last.onGround ? ", on the ground" : ", flying",
+  text += Format("  Where the flight ended: %.0f ft, %.0f kt, heading %.0f deg, %s, gear %s%s\n", last.altitudeFt,
+                 last.airspeedKt, last.headingDeg, last.onGround ? "on the ground" : "flying",
+                 last.gearDown ? "down" : (last.gearCommandedDown ? "going down" : "up"),
                  last.crashed ? ", crashed" : "");
   const double minutes = result.virtualSeconds / 60.0;
   text += Format("  %.2f virtual minutes flown in %.2f s of wall-clock time (%.2f s per virtual minute)\n", minutes,
