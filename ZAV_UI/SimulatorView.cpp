@@ -10,7 +10,10 @@
 namespace ui {
 
 SimulatorView::SimulatorView(platform::HWND renderWindow, int refreshMilliseconds, QWidget* parent)
-    : QWidget(parent), window_(renderWindow), controls_(renderWindow) {
+    : QWidget(parent),
+      window_(renderWindow),
+      controls_(renderWindow),
+      feed_(renderWindow, static_cast<platform::UINT>(refreshMilliseconds)) {
   platform::RECT client;
   if (platform::Desktop().GetClientRectOnScreen(window_, &client)) {
     setFixedSize(client.Width(), client.Height());
@@ -22,9 +25,9 @@ SimulatorView::SimulatorView(platform::HWND renderWindow, int refreshMillisecond
   timer_.start(refreshMilliseconds);
 }
 
-void SimulatorView::Refresh() {
-  if (!platform::Desktop().CopyClient(window_, &frame_)) {
-    return;
+bool SimulatorView::Refresh() {
+  if (!feed_.TakeNewer(&sequence_, &frame_)) {
+    return false;
   }
   if (picture_.width() != frame_.Width() || picture_.height() != frame_.Height()) {
     picture_ = QImage(frame_.Width(), frame_.Height(), QImage::Format_RGB32);
@@ -37,6 +40,7 @@ void SimulatorView::Refresh() {
     }
   }
   update();
+  return true;
 }
 
 platform::UINT SimulatorView::VirtualKeyFromQtKey(int qtKey) {

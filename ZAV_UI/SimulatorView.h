@@ -1,16 +1,19 @@
 #pragma once
-// The simulator's render window shown in a Qt widget: the client pixels
-// copied out of the virtual desktop a few dozen times a second, and the
-// person's double clicks and control keys handed to ManualControls, which
-// posts them to the render window as the autopilot would.
+// The simulator's render window shown in a Qt widget: the newest client
+// picture from a PictureFeed, a few dozen times a second, and the person's
+// double clicks and control keys handed to ManualControls, which posts them
+// to the render window as the autopilot would.
 
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
+
 #include "ZAV_Platform/Core/Types.h"
 #include "ZAV_Platform/Graphics/Bitmap.h"
 #include "ZAV_UI/ManualControls.h"
+#include "ZAV_UI/PictureFeed.h"
 
 namespace ui {
 
@@ -24,8 +27,9 @@ class SimulatorView : public QWidget {
   explicit SimulatorView(platform::HWND renderWindow, int refreshMilliseconds = kDefaultRefreshMilliseconds,
                          QWidget* parent = nullptr);
 
-  // Copies the render window's picture now (the timer calls it too).
-  void Refresh();
+  // Takes the feed's newest picture, if there is a newer one, and repaints
+  // (the timer calls it too).
+  bool Refresh();
   const QImage& Picture() const { return picture_; }
 
   // The virtual key the simulator knows for a Qt key; 0 for none.
@@ -41,6 +45,8 @@ class SimulatorView : public QWidget {
  private:
   platform::HWND window_;
   ManualControls controls_;
+  PictureFeed feed_;
+  std::uint64_t sequence_ = 0;
   platform::Bitmap frame_;
   QImage picture_;
   QTimer timer_;
