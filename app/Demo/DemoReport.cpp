@@ -57,14 +57,14 @@ std::string FormatDemoHeading(const DemoOptions& o) {
     int width;
   };
   const Column columns[] = {{"altitude ft", 5}, {"speed kt", 5}, {"heading deg", 5},
-                            {"bank deg", 5},    {"v/s fpm", 6},  {"throttle", 4}};
+                            {"bank deg", 5},    {"v/s fpm", 6},  {"throttle", 5}};
   std::string first = Format("%5s  %-14s|", "time", "pilot");
   std::string second = Format("%5s  %-14s|", "", "(stand-in)");
   for (const Column& c : columns) {
     first += Format(" %-*s |", 2 * c.width + 1, c.label);
     second += Format(" %*s %*s |", c.width, "truth", c.width, "HUD");
   }
-  first += Format(" %-35s %7s\n", "position estimate", "off by");
+  first += Format(" %-28s %7s\n", "position estimate", "off by");
   second += Format(" %9s %10s %7s %7s\n", "lat", "lon", "alt ft", "ft");
   text += first + second;
   return text;
@@ -72,18 +72,16 @@ std::string FormatDemoHeading(const DemoOptions& o) {
 
 std::string FormatDemoRow(const DemoRow& row) {
   std::string text = Format("%5s  %-14s|", Clock(row.elapsedS).c_str(), row.phase.c_str());
-  if (row.latest) {
-    const ZAV_Thread_HUD_Stuff& r = row.latest->record;
-    const simulator::TruthSnapshot& t = row.latest->truth;
-    text += " " + Pair(t.altitudeFt, r.ZAV_HasAltitude, r.ZAV_Measured_HUD_Altitude, 5, 0) + " |";
-    text += " " + Pair(t.airspeedKt, r.ZAV_HasSpeed, r.ZAV_Measured_HUD_Speed, 5, 1) + " |";
-    text += " " + Pair(t.headingDeg, r.ZAV_HasHeading, r.ZAV_Measured_HUD_Heading, 5, 1) + " |";
-    text += " " + Pair(t.bankDeg, r.ZAV_HasBank, r.ZAV_Measured_HUD_Bank, 5, 1) + " |";
-    text += " " + Pair(t.verticalSpeedFpm, r.ZAV_HasVerticalSpeed, r.ZAV_Measured_HUD_VerticalSpeed, 6, 0) + " |";
-    text += " " + Pair(t.throttle, r.ZAV_HasThrottle, r.ZAV_Measured_HUD_Throttle, 4, 0) + " |";
-  } else {
-    text += Format(" %-82s|", "no HUD record yet");
-  }
+  // Without a HUD record yet: the truth now, and no readings.
+  const ZAV_Thread_HUD_Stuff none;
+  const ZAV_Thread_HUD_Stuff& r = row.latest ? row.latest->record : none;
+  const simulator::TruthSnapshot& t = row.latest ? row.latest->truth : row.truth;
+  text += " " + Pair(t.altitudeFt, r.ZAV_HasAltitude, r.ZAV_Measured_HUD_Altitude, 5, 0) + " |";
+  text += " " + Pair(t.airspeedKt, r.ZAV_HasSpeed, r.ZAV_Measured_HUD_Speed, 5, 1) + " |";
+  text += " " + Pair(t.headingDeg, r.ZAV_HasHeading, r.ZAV_Measured_HUD_Heading, 5, 1) + " |";
+  text += " " + Pair(t.bankDeg, r.ZAV_HasBank, r.ZAV_Measured_HUD_Bank, 5, 1) + " |";
+  text += " " + Pair(t.verticalSpeedFpm, r.ZAV_HasVerticalSpeed, r.ZAV_Measured_HUD_VerticalSpeed, 6, 0) + " |";
+  text += " " + Pair(t.throttle, r.ZAV_HasThrottle, r.ZAV_Measured_HUD_Throttle, 5, 0) + " |";
   const DemoPositionSample& p = row.position;
   if (p.answered) {
     text += Format(" %9.5f %10.5f %7.0f %7.0f\n", p.latitude, p.longitude, p.altitudeFt, p.offByFt);
