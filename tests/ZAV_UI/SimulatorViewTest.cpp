@@ -23,15 +23,19 @@ namespace {
 constexpr int kWidth = 1278;
 constexpr int kHeight = 933;
 
-QApplication& Application() {
-  // No display needed: the offscreen platform, chosen before Qt starts.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return application;
-}
+// One per test, made before and ended after the view: a QApplication left
+// for the process's exit outlives Qt's own globals and crashes there.
+struct OffscreenApplication {
+  static int& Arguments() {
+    // No display needed: the offscreen platform, chosen before Qt starts.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    return argc;
+  }
+  static inline char name[] = "test_ui";
+  static inline char* argv[] = {name, nullptr};
+  QApplication application{Arguments(), argv};
+};
 
 // Waits on the real clock the host runs on, handling Qt's events meanwhile.
 bool Eventually(const std::function<bool()>& condition) {
@@ -71,7 +75,7 @@ class SimulatorViewConcurrency : public ::testing::Test {
     return options;
   }
 
-  QApplication& application_ = Application();
+  OffscreenApplication application_;
   simulator::SimulatorHost host_{Options()};
   SimulatorView view_{host_.RenderWindow()};
 };
