@@ -66,8 +66,10 @@ TEST_F(DemoFlightConcurrencyTest, HudRecordsArriveEveryHalfSecondAndTrackTheTrut
   EXPECT_NEAR(result.virtualSeconds, 90.0, 1e-6);
   EXPECT_TRUE(result.hudErrors.empty());
   EXPECT_EQ(result.tornCopies, 0);
-  // The HUD is found at the start; a record every 500 ms from then on.
-  ASSERT_EQ(result.samples.size(), 180u);
+  // The HUD is found at the start; a record every 500 ms from then on. The
+  // last one falls on the same moment as the end and may come after it.
+  ASSERT_GE(result.samples.size(), 179u);
+  ASSERT_LE(result.samples.size(), 180u);
   double largestBank = 0.0;
   for (std::size_t n = 0; n < result.samples.size(); ++n) {
     const DemoHudSample& s = result.samples[n];
