@@ -43,14 +43,15 @@ std::string Clock(double seconds) {
 
 std::string FormatDemoHeading(const DemoOptions& o) {
   std::string text;
-  text += Format("Ornavel demo: %s on %s, %.1f virtual minutes, render window %d x %d, on the simulated clock.\n",
+  text += Format("Ornavel demo: %s on %s, %g virtual minutes, render window %d x %d, on the simulated clock.\n",
                  std::string(simulator::AircraftTypeName(o.aircraft)).c_str(), o.runway.c_str(), o.minutes, o.width,
                  o.height);
   text +=
       "The HUD thread reads the render window's pixels every 500 ms (measuring only: the autopilot does not fly yet).\n"
       "A stand-in pilot flies on the simulator's truth, posting the autopilot's clicks and keys to the window.\n"
-      "Each pair: the simulator's truth, then what the HUD thread read (\"-\": no reading), at the last HUD record.\n"
-      "Position: the automation interface's camera turned into an estimate (lat, lon, alt), off by: from the truth.\n\n";
+      "Each pair: the simulator's truth, then what the HUD thread read from the pixels (\"-\": no reading), at the\n"
+      "newest HUD record. Position estimate: from the automation interface's camera, read at the row's time; off by:\n"
+      "its distance from the truth along the ground.\n\n";
   // Each column as wide as the row's figures below it.
   struct Column {
     const char* label;
