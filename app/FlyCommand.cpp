@@ -18,6 +18,7 @@
 #include "ZAV_Simulator/Render/HudLayout.h"
 #include "ZAV_UI/FlyWindow.h"
 #include "app/CommandRegistry.h"
+#include "app/Display.h"
 
 namespace {
 
@@ -33,14 +34,6 @@ constexpr int kWindowLeft = 200;
 constexpr int kWindowTop = 120;
 // The picture is marked stale and copied out this often: 25 times a second.
 constexpr int kRefreshMilliseconds = 40;
-
-bool HasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
 
 // Qt ends the process on a display it cannot open; say so plainly and exit
 // with an error status instead of aborting.
@@ -71,7 +64,7 @@ int RunFly(const FlyOptions& options) {
     std::cerr << ".\n";
     return 1;
   }
-  if (!HasDisplay()) {
+  if (!ornavel::HasDisplay()) {
     std::cerr << "ornavel fly: no display. It needs a window system: set DISPLAY or WAYLAND_DISPLAY "
                  "(or QT_QPA_PLATFORM), or run it under xvfb-run.\n";
     return 1;
