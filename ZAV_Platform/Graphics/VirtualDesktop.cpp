@@ -107,24 +107,14 @@ bool VirtualDesktop::MoveWindow(HWND window, int x, int y, int width, int height
   return true;
 }
 
-bool VirtualDesktop::GetWindowRect(HWND window, RECT* rect) const {
-  std::lock_guard lock(mutex_);
-  if (rect == nullptr) {
-    return false;
-  }
-  if (window == kDesktopWindow) {
-    *rect = RECT{0, 0, width_, height_};
-    return true;
-  }
-  const Window* w = Find(window);
-  if (w == nullptr) {
-    return false;
-  }
-  *rect = w->windowRect;
-  return true;
-}
+bool VirtualDesktop::GetWindowRect(HWND window, RECT* rect) const { return GetRect(window, &Window::windowRect, rect); }
 
 bool VirtualDesktop::GetClientRectOnScreen(HWND window, RECT* rect) const {
+  return GetRect(window, &Window::clientRect, rect);
+}
+
+// The desktop window is the whole screen, frame and client alike.
+bool VirtualDesktop::GetRect(HWND window, RECT Window::*which, RECT* rect) const {
   std::lock_guard lock(mutex_);
   if (rect == nullptr) {
     return false;
@@ -137,7 +127,7 @@ bool VirtualDesktop::GetClientRectOnScreen(HWND window, RECT* rect) const {
   if (w == nullptr) {
     return false;
   }
-  *rect = w->clientRect;
+  *rect = w->*which;
   return true;
 }
 
