@@ -1,8 +1,10 @@
 #include "ZAV_Simulator/Render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace simulator {
 
@@ -30,6 +32,13 @@ constexpr Colour kSkyLow{150, 178, 214};
 constexpr Colour kAsphalt{64, 64, 70};
 constexpr Colour kPaint{226, 226, 222};
 
+// What the ground shows, as an index into the ground's colours: the fields
+// first, then the runway's.
+constexpr std::size_t kFieldCount = std::size(kFields);
+constexpr std::size_t kAsphaltIndex = kFieldCount;
+constexpr std::size_t kPaintIndex = kFieldCount + 1;
+constexpr std::size_t kGroundCount = kFieldCount + 2;
+
 std::uint32_t Hash(std::int64_t a, std::int64_t b) {
   auto h = static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full;
   h ^= h >> 29;
@@ -39,7 +48,7 @@ std::uint32_t Hash(std::int64_t a, std::int64_t b) {
 }
 
 // Runway surface at a point given along and across the runway, or nothing.
-bool RunwayColour(const RunwayInView& runway, double along, double across, Colour* colour) {
+bool RunwayColour(const RunwayInView& runway, double along, double across, std::size_t* ground) {
   const double halfWidth = runway.widthFt / 2;
   if (along < 0 || along > runway.lengthFt || std::abs(across) > halfWidth) {
     return false;
@@ -50,21 +59,87 @@ bool RunwayColour(const RunwayInView& runway, double along, double across, Colou
   if (fromEnd > 20.0 && fromEnd < 170.0 && std::abs(across) < halfWidth - 8.0) {  // threshold bars
     paint = paint || std::fmod(std::abs(across) + 200.0, 12.0) < 6.0;
   }
-  *colour = paint ? kPaint : kAsphalt;
+  *ground = paint ? kPaintIndex : kAsphaltIndex;
   return true;
 }
 
-}  // namespace
-
-platform::COLORREF SceneRenderer::SceneSafe(int r, int g, int b) {
+// The body of SceneSafe, here where the pixel loop can have it inline.
+inline platform::COLORREF Safe(int r, int g, int b) {
   r = std::clamp(r, 0, 255);
   b = std::clamp(b, 0, 255);
   g = std::clamp(g, 0, std::min(255, r + b));
   return platform::RGB(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b));
 }
 
+// std::floor to a whole number without the library call; ground cells stay
+// far inside the range of the integer.
+inline std::int64_t FloorToInt(double v) {
+  const auto truncated = static_cast<std::int64_t>(v);
+  return static_cast<double>(truncated) > v ? truncated - 1 : truncated;
+}
+
+// The pixel of a colour faded the share t towards another.
+platform::COLORREF Shaded(Colour from, Colour to, double t) {
+  const Colour c = Mix(from, to, t);
+  return Safe(static_cast<int>(c.r), static_cast<int>(c.g), static_cast<int>(c.b));
+}
+
+// Shaded for one pair of colours, looked up instead of worked out. Each
+// channel of Shaded moves one way only as t grows, so where the pixel at both
+// ends of a slice of t is the same, it is the same all through; those slices
+// hold their pixel, the few slices where a channel steps are worked out.
+class ShadeTable {
+ public:
+  ShadeTable(Colour from, Colour to) : from_(from), to_(to) {
+    for (int k = 0; k < kSlices; ++k) {
+      const double low = k / static_cast<double>(kSlices);
+      const double high = std::nextafter((k + 1) / static_cast<double>(kSlices), 0.0);
+      const platform::COLORREF first = Shaded(from, to, low);
+      pixels_[static_cast<std::size_t>(k)] = first == Shaded(from, to, high) ? first : kStepping;
+    }
+    pixels_[kSlices] = Shaded(from, to, 1.0);
+  }
+
+  platform::COLORREF At(double t) const {
+    if (t >= 0.0 && t <= 1.0) {
+      // Exact: the slices' width is a power of two.
+      const platform::COLORREF pixel = pixels_[static_cast<std::size_t>(t * kSlices)];
+      if (pixel != kStepping) return pixel;
+    }
+    return Shaded(from_, to_, t);
+  }
+
+ private:
+  static constexpr int kSlices = 4096;
+  // No scene pixel has its top byte set.
+  static constexpr platform::COLORREF kStepping = 0xFFFFFFFFu;
+
+  Colour from_;
+  Colour to_;
+  std::array<platform::COLORREF, kSlices + 1> pixels_{};
+};
+
+struct ShadeTables {
+  ShadeTable sky{kSkyLow, kSkyHigh};
+  std::array<ShadeTable, kGroundCount> ground{
+      ShadeTable{kFields[0], kHaze}, ShadeTable{kFields[1], kHaze}, ShadeTable{kFields[2], kHaze},
+      ShadeTable{kFields[3], kHaze}, ShadeTable{kFields[4], kHaze}, ShadeTable{kFields[5], kHaze},
+      ShadeTable{kAsphalt, kHaze},   ShadeTable{kPaint, kHaze}};
+};
+static_assert(kFieldCount == 6, "one shade table per field colour");
+
+const ShadeTables& Tables() {
+  static const ShadeTables tables;
+  return tables;
+}
+
+}  // namespace
+
+platform::COLORREF SceneRenderer::SceneSafe(int r, int g, int b) { return Safe(r, g, b); }
+
 void SceneRenderer::Render(const HudValues& given, double focalLength, platform::Bitmap& bitmap) const {
   const HudValues values = given.Sanitised();
+  const ShadeTables& tables = Tables();
   const int width = bitmap.Width();
   const int height = bitmap.Height();
   const double cx = width / 2;
@@ -83,6 +158,11 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
     runwayCos = std::cos(values.runway->headingDeg * kDegrees);
   }
   auto& pixels = bitmap.Pixels();
+  // Per pixel of a row: the ray's length, the gradient's or the haze's
+  // share, and for the ground the ray's scale down to it.
+  std::vector<double> lengths(static_cast<std::size_t>(std::max(width, 0)));
+  std::vector<double> shades(lengths.size());
+  std::vector<double> groundScales(lengths.size());
 
   for (int y = 0; y < height; ++y) {
     // The ray through a pixel, in the aircraft's frame, is linear in x:
@@ -102,41 +182,59 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
     const double df = f1 - f0;
     const double dr = r1 - r0;
     const double du = u1 - u0;
+    platform::COLORREF* const row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+
+    // First the square roots and divisions of the whole row, in loops short
+    // and free of dependences between pixels so that many are under way at
+    // once; then the colours. The sky is where the ray is not below the
+    // horizon; its shade is how far up the gradient, the ground's the haze.
     for (int x = 0; x < width; ++x) {
       const double f = f0 + df * x;
       const double r = r0 + dr * x;
       const double u = u0 + du * x;
-      const double length = std::sqrt(f * f + r * r + u * u);
-      Colour colour;
+      lengths[static_cast<std::size_t>(x)] = std::sqrt(f * f + r * r + u * u);
+    }
+    for (int x = 0; x < width; ++x) {
+      const auto i = static_cast<std::size_t>(x);
+      const double u = u0 + du * x;
+      const double length = lengths[i];
       if (u >= -1e-9 * length) {
         const double elevation = u / length;
-        colour = Mix(kSkyLow, kSkyHigh, std::min(1.0, std::sqrt(std::max(0.0, elevation) * 2.2)));
+        shades[i] = std::min(1.0, std::sqrt(std::max(0.0, elevation) * 2.2));
       } else {
         const double t = eye / -u;
-        const double forward = f * t;
-        const double right = r * t;
-        const double north = forward * cosHeading - right * sinHeading;
-        const double east = forward * sinHeading + right * cosHeading;
         const double distance = t * length;
-        Colour ground;
-        bool onRunway = false;
-        if (values.runway) {
-          const double along = values.runway->alongFt + north * runwayCos + east * runwaySin;
-          const double across = values.runway->acrossFt - north * runwaySin + east * runwayCos;
-          onRunway = RunwayColour(*values.runway, along, across, &ground);
-        }
-        if (!onRunway) {
-          const double worldNorth = values.northFt + north;
-          const double worldEast = values.eastFt + east;
-          const auto cellNorth = static_cast<std::int64_t>(std::floor(worldNorth * (1.0 / kFieldSizeFt)));
-          const auto cellEast = static_cast<std::int64_t>(std::floor(worldEast * (1.0 / kFieldSizeFt)));
-          ground = kFields[Hash(cellNorth, cellEast) % std::size(kFields)];
-        }
-        const double haze = distance / (distance + kHazeDistanceFt);
-        colour = Mix(ground, kHaze, haze);
+        groundScales[i] = t;
+        shades[i] = distance / (distance + kHazeDistanceFt);
       }
-      pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-          SceneSafe(static_cast<int>(colour.r), static_cast<int>(colour.g), static_cast<int>(colour.b));
+    }
+    for (int x = 0; x < width; ++x) {
+      const auto i = static_cast<std::size_t>(x);
+      const double u = u0 + du * x;
+      if (u >= -1e-9 * lengths[i]) {
+        row[i] = tables.sky.At(shades[i]);
+        continue;
+      }
+      const double t = groundScales[i];
+      const double forward = (f0 + df * x) * t;
+      const double right = (r0 + dr * x) * t;
+      const double north = forward * cosHeading - right * sinHeading;
+      const double east = forward * sinHeading + right * cosHeading;
+      std::size_t ground = 0;
+      bool onRunway = false;
+      if (values.runway) {
+        const double along = values.runway->alongFt + north * runwayCos + east * runwaySin;
+        const double across = values.runway->acrossFt - north * runwaySin + east * runwayCos;
+        onRunway = RunwayColour(*values.runway, along, across, &ground);
+      }
+      if (!onRunway) {
+        const double worldNorth = values.northFt + north;
+        const double worldEast = values.eastFt + east;
+        const std::int64_t cellNorth = FloorToInt(worldNorth * (1.0 / kFieldSizeFt));
+        const std::int64_t cellEast = FloorToInt(worldEast * (1.0 / kFieldSizeFt));
+        ground = Hash(cellNorth, cellEast) % kFieldCount;
+      }
+      row[i] = tables.ground[ground].At(shades[i]);
     }
   }
 }
