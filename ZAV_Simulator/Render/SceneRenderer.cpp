@@ -84,20 +84,29 @@ platform::COLORREF Shaded(Colour from, Colour to, double t) {
   return Safe(static_cast<int>(c.r), static_cast<int>(c.g), static_cast<int>(c.b));
 }
 
-// Shaded for one pair of colours, looked up instead of worked out. Each
-// channel of Shaded moves one way only as t grows, so where the pixel at both
-// ends of a slice of t is the same, it is the same all through; those slices
-// hold their pixel, the few slices where a channel steps are worked out.
+// The sky's pixel, given the square of how far up the gradient it is
+// (clamped to 1), so that the table below spares the square root.
+platform::COLORREF SkyPixel(Colour, Colour, double squaredShare) {
+  return Shaded(kSkyLow, kSkyHigh, std::min(1.0, std::sqrt(squaredShare)));
+}
+
+// A pixel that moves towards one colour as t grows from 0 to 1, looked up
+// instead of worked out. Each channel moves one way only as t grows, so where
+// the pixel at both ends of a slice of t is the same, it is the same all
+// through; those slices hold their pixel, the few slices where a channel
+// steps are worked out.
 class ShadeTable {
  public:
-  ShadeTable(Colour from, Colour to) : from_(from), to_(to) {
+  using PixelOf = platform::COLORREF (*)(Colour from, Colour to, double t);
+
+  ShadeTable(Colour from, Colour to, PixelOf pixelOf = Shaded) : from_(from), to_(to), pixelOf_(pixelOf) {
     for (int k = 0; k < kSlices; ++k) {
       const double low = k / static_cast<double>(kSlices);
       const double high = std::nextafter((k + 1) / static_cast<double>(kSlices), 0.0);
-      const platform::COLORREF first = Shaded(from, to, low);
-      pixels_[static_cast<std::size_t>(k)] = first == Shaded(from, to, high) ? first : kStepping;
+      const platform::COLORREF first = pixelOf(from, to, low);
+      pixels_[static_cast<std::size_t>(k)] = first == pixelOf(from, to, high) ? first : kStepping;
     }
-    pixels_[kSlices] = Shaded(from, to, 1.0);
+    pixels_[kSlices] = pixelOf(from, to, 1.0);
   }
 
   platform::COLORREF At(double t) const {
@@ -106,7 +115,7 @@ class ShadeTable {
       const platform::COLORREF pixel = pixels_[static_cast<std::size_t>(t * kSlices)];
       if (pixel != kStepping) return pixel;
     }
-    return Shaded(from_, to_, t);
+    return pixelOf_(from_, to_, t);
   }
 
  private:
@@ -116,11 +125,12 @@ class ShadeTable {
 
   Colour from_;
   Colour to_;
+  PixelOf pixelOf_;
   std::array<platform::COLORREF, kSlices + 1> pixels_{};
 };
 
 struct ShadeTables {
-  ShadeTable sky{kSkyLow, kSkyHigh};
+  ShadeTable sky{kSkyLow, kSkyHigh, SkyPixel};
   std::array<ShadeTable, kGroundCount> ground{
       ShadeTable{kFields[0], kHaze}, ShadeTable{kFields[1], kHaze}, ShadeTable{kFields[2], kHaze},
       ShadeTable{kFields[3], kHaze}, ShadeTable{kFields[4], kHaze}, ShadeTable{kFields[5], kHaze},
@@ -187,7 +197,8 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
     // First the square roots and divisions of the whole row, in loops short
     // and free of dependences between pixels so that many are under way at
     // once; then the colours. The sky is where the ray is not below the
-    // horizon; its shade is how far up the gradient, the ground's the haze.
+    // horizon; its shade is the square of how far up the gradient (past 1
+    // the gradient ends, so it is held there), the ground's is the haze.
     for (int x = 0; x < width; ++x) {
       const double f = f0 + df * x;
       const double r = r0 + dr * x;
@@ -200,7 +211,7 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
       const double length = lengths[i];
       if (u >= -1e-9 * length) {
         const double elevation = u / length;
-        shades[i] = std::min(1.0, std::sqrt(std::max(0.0, elevation) * 2.2));
+        shades[i] = std::min(1.0, std::max(0.0, elevation) * 2.2);
       } else {
         const double t = eye / -u;
         const double distance = t * length;
