@@ -219,6 +219,9 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
         shades[i] = distance / (distance + kHazeDistanceFt);
       }
     }
+    std::int64_t lastCellNorth = 0;
+    std::int64_t lastCellEast = 0;
+    std::size_t lastField = Hash(0, 0) % kFieldCount;
     for (int x = 0; x < width; ++x) {
       const auto i = static_cast<std::size_t>(x);
       const double u = u0 + du * x;
@@ -243,7 +246,12 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
         const double worldEast = values.eastFt + east;
         const std::int64_t cellNorth = FloorToInt(worldNorth * (1.0 / kFieldSizeFt));
         const std::int64_t cellEast = FloorToInt(worldEast * (1.0 / kFieldSizeFt));
-        ground = Hash(cellNorth, cellEast) % kFieldCount;
+        if (cellNorth != lastCellNorth || cellEast != lastCellEast) {  // neighbours mostly share a field
+          lastCellNorth = cellNorth;
+          lastCellEast = cellEast;
+          lastField = Hash(cellNorth, cellEast) % kFieldCount;
+        }
+        ground = lastField;
       }
       row[i] = tables.ground[ground].At(shades[i]);
     }
