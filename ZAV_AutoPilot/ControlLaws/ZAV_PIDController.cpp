@@ -381,34 +381,28 @@ double ZAV_PIDController::ZAV_StepOutputUnits(double latest, int algorithm, ZAV_
         const double A = negative ? -ZAV_ITerm2 : ZAV_ITerm2;
         const double B = negative ? -iLimit : iLimit;
         const double Z = negative ? -old : old;
-        double chosen = 0;
-        if (ZAV_IsOrdered(0, A, B, Z)) {
-          chosen = B;
-        } else if (ZAV_IsOrdered(0, A, Z, B)) {
-          chosen = Z;
-        } else if (ZAV_IsOrdered(0, B, A, Z)) {
-          chosen = A;
-        } else if (ZAV_IsOrdered(0, B, Z, A)) {
-          chosen = Z;
-        } else if (ZAV_IsOrdered(0, Z, A, B)) {
-          chosen = A;
-        } else if (ZAV_IsOrdered(0, Z, B, A)) {
-          chosen = B;
-        } else if (ZAV_IsOrdered(A, 0, B, Z)) {
-          chosen = B;
-        } else if (ZAV_IsOrdered(A, 0, Z, B)) {
-          chosen = Z;
-        } else if (ZAV_IsOrdered(A, B, 0, Z)) {
-          chosen = B;
-        } else if (ZAV_IsOrdered(B, 0, A, Z)) {
-          chosen = A;
-        } else if (ZAV_IsOrdered(B, 0, Z, A)) {
-          chosen = Z;
-        } else if (ZAV_IsOrdered(B, A, 0, Z)) {
-          chosen = A;
-        } else {
+        // The orderings the old integral can stand in, and which value each picks;
+        // positions index {0, A, B, Z}.
+        struct Ordering {
+          int w, x, y, z;
+          int chosen;
+        };
+        static constexpr Ordering kOrderings[] = {
+            {0, 1, 2, 3, 2}, {0, 1, 3, 2, 3}, {0, 2, 1, 3, 1}, {0, 2, 3, 1, 3}, {0, 3, 1, 2, 1}, {0, 3, 2, 1, 2},
+            {1, 0, 2, 3, 2}, {1, 0, 3, 2, 3}, {1, 2, 0, 3, 2}, {2, 0, 1, 3, 1}, {2, 0, 3, 1, 3}, {2, 1, 0, 3, 1},
+        };
+        const double values[] = {0.0, A, B, Z};
+        const Ordering* match = nullptr;
+        for (const Ordering& o : kOrderings) {
+          if (ZAV_IsOrdered(values[o.w], values[o.x], values[o.y], values[o.z])) {
+            match = &o;
+            break;
+          }
+        }
+        if (match == nullptr) {
           ZAV_FatalError("ZAV_PIDController::ZAV_GetResult() %7.1f %7.1f %7.1f", A, B, Z);
         }
+        const double chosen = values[match->chosen];
         ZAV_ITerm2 = negative ? -chosen : chosen;
       }
       break;
