@@ -11,17 +11,18 @@ ZAV_Timer::~ZAV_Timer() {
 
 void ZAV_Timer::ZAV_Start(platform::CWnd* pCWnd, platform::UINT Milliseconds, platform::UINT MsgId,
                           platform::WPARAM wparam, platform::LPARAM lparam) {
-  ZAV_pCWnd_PostMessagesHere = pCWnd;
-  ZAV_pCWinThread_PostMessagesHere = nullptr;
-  ZAV_MsgId = MsgId;
-  ZAV_wparam = wparam;
-  ZAV_lparam = lparam;
-  ZAV_StartPlatformTimer(Milliseconds);
+  ZAV_StartToward(pCWnd, nullptr, Milliseconds, MsgId, wparam, lparam);
 }
 
 void ZAV_Timer::ZAV_Start(platform::CWinThread* pCWinThread, platform::UINT Milliseconds, platform::UINT MsgId,
                           platform::WPARAM wparam, platform::LPARAM lparam) {
-  ZAV_pCWnd_PostMessagesHere = nullptr;
+  ZAV_StartToward(nullptr, pCWinThread, Milliseconds, MsgId, wparam, lparam);
+}
+
+void ZAV_Timer::ZAV_StartToward(platform::CWnd* pCWnd, platform::CWinThread* pCWinThread,
+                                platform::UINT Milliseconds, platform::UINT MsgId, platform::WPARAM wparam,
+                                platform::LPARAM lparam) {
+  ZAV_pCWnd_PostMessagesHere = pCWnd;
   ZAV_pCWinThread_PostMessagesHere = pCWinThread;
   ZAV_MsgId = MsgId;
   ZAV_wparam = wparam;

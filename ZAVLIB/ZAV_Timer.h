@@ -27,6 +27,8 @@ class ZAV_Timer : public platform::CWnd {
   platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
  private:
+  void ZAV_StartToward(platform::CWnd* pCWnd, platform::CWinThread* pCWinThread, platform::UINT Milliseconds,
+                       platform::UINT MsgId, platform::WPARAM wparam, platform::LPARAM lparam);
   void ZAV_StartPlatformTimer(platform::UINT Milliseconds);
   static void ZAV_TimerProc(platform::HWND hWnd, platform::UINT message, platform::UINT_PTR idEvent,
                             platform::DWORD time);
