@@ -16,6 +16,19 @@ void Release(Kernel& kernel, ThreadRecord& waiter) {
   kernel.Wake(waiter);
 }
 
+// A manual-reset event lets everyone through; an auto-reset one only the first comer.
+void ReleaseWaiters(Kernel& kernel, std::deque<ThreadRecord*>& waiters, bool all) {
+  if (all) {
+    for (ThreadRecord* waiter : waiters) {
+      Release(kernel, *waiter);
+    }
+    waiters.clear();
+  } else if (!waiters.empty()) {
+    Release(kernel, *waiters.front());
+    waiters.pop_front();
+  }
+}
+
 }  // namespace
 
 CEvent::CEvent(bool initiallySignalled, bool manualReset) : manualReset_(manualReset), signalled_(initiallySignalled) {}
@@ -25,33 +38,17 @@ CEvent::~CEvent() = default;
 bool CEvent::SetEvent() {
   Kernel& kernel = Kernel::Get();
   std::unique_lock lock(kernel.mutex);
-  if (manualReset_) {
-    signalled_ = true;
-    for (ThreadRecord* waiter : waiters_) {
-      Release(kernel, *waiter);
-    }
-    waiters_.clear();
-  } else if (!waiters_.empty()) {
-    Release(kernel, *waiters_.front());
-    waiters_.pop_front();
-  } else {
+  if (manualReset_ || waiters_.empty()) {
     signalled_ = true;
   }
+  ReleaseWaiters(kernel, waiters_, manualReset_);
   return true;
 }
 
 bool CEvent::PulseEvent() {
   Kernel& kernel = Kernel::Get();
   std::unique_lock lock(kernel.mutex);
-  if (manualReset_) {
-    for (ThreadRecord* waiter : waiters_) {
-      Release(kernel, *waiter);
-    }
-    waiters_.clear();
-  } else if (!waiters_.empty()) {
-    Release(kernel, *waiters_.front());
-    waiters_.pop_front();
-  }
+  ReleaseWaiters(kernel, waiters_, manualReset_);
   signalled_ = false;
   return true;
 }
