@@ -59,7 +59,6 @@ class SimulatorHost {
   platform::DWORD ThreadId() const { return thread_; }
   // The aircraft now, the model advanced to the platform clock first.
   TruthSnapshot Observe();
-  const World& GetWorld() const { return *world_; }
 
   // Kernel and user time added per physics step, in 100 ns units.
   static constexpr std::uint64_t kKernelTimePerStep = 25;

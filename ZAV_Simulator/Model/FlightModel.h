@@ -45,9 +45,7 @@ class FlightModel {
 
   // Everything but the clock and the controls.
   TruthSnapshot Snapshot() const;
-  const AircraftParameters& Parameters() const { return *parameters_; }
   Vec3 Position() const { return position_; }
-  double AltitudeFt() const { return altitudeFt_; }
 
  private:
   Vec3 WindVelocity() const;  // ft/s, earth-centred, at the current position

@@ -30,11 +30,6 @@ std::optional<platform::HWND> AutomationLink::RenderWindow() {
   return renderWindow_;
 }
 
-void AutomationLink::SetRenderWindow(platform::HWND window) {
-  std::lock_guard lock(mutex_);
-  renderWindow_ = window;
-}
-
 void AutomationLink::Disconnect() {
   std::lock_guard lock(mutex_);
   observe_ = nullptr;

@@ -33,7 +33,6 @@ class AutomationLink {
   };
   std::optional<Sample> Observe();
   std::optional<platform::HWND> RenderWindow();
-  void SetRenderWindow(platform::HWND window);
   void Disconnect();
 
  private:

@@ -34,14 +34,9 @@ class DemoPilot {
   // One look, `seconds` after the previous one.
   DemoPilotHands Decide(const simulator::TruthSnapshot& aircraft, double seconds);
 
-  Phase GetPhase() const { return phase_; }
   // What the pilot is doing, for the table: "take-off roll", "rotate",
   // "turn right", "turn left", else "climb", "level off" or "level".
   std::string_view Activity() const;
-
-  double RotateSpeedKt() const { return rotateKt_; }
-  double ClimbSpeedKt() const { return climbKt_; }
-  double LevelAltitudeFt() const { return levelFt_; }
 
  private:
   void NextPhase(const simulator::TruthSnapshot& aircraft);
