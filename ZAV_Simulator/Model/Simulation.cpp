@@ -7,7 +7,7 @@
 namespace simulator {
 
 Simulation::Simulation(AircraftType type, std::shared_ptr<const World> world, double startTime)
-    : world_(std::move(world)), model_(type, world_), startTime_(startTime) {}
+    : model_(type, std::move(world)), startTime_(startTime) {}
 
 Simulation Simulation::OnRunway(AircraftType type, std::shared_ptr<const World> world, const Runway& runway,
                                 double startTime, double alongFt) {

@@ -42,15 +42,12 @@ class Simulation {
   std::uint64_t Steps() const { return steps_; }
   TruthSnapshot Snapshot() const;
   const ControlState& Controls() const { return controls_; }
-  const World& GetWorld() const { return *world_; }
-  std::shared_ptr<const World> SharedWorld() const { return world_; }
 
  private:
   Simulation(AircraftType type, std::shared_ptr<const World> world, double startTime);
   void Apply(const ControlInput& input);
   void StepOnce();
 
-  std::shared_ptr<const World> world_;
   FlightModel model_;
   ControlState controls_;
   std::deque<ControlInput> pending_;
