@@ -4,7 +4,6 @@
 // no pointer to an element across an addition.
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <type_traits>

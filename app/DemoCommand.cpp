@@ -3,7 +3,6 @@
 
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "app/CommandRegistry.h"

@@ -1,7 +1,6 @@
 // ornavel_tool templates: makes the character templates (resource 151) from
 // the simulator's HUD font and writes them where the build picks them up.
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>

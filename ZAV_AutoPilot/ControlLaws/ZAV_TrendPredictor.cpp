@@ -1,6 +1,6 @@
 #include "ZAV_AutoPilot/ControlLaws/ZAV_TrendPredictor.h"
 
-#include <cstdlib>
+#include <cmath>
 
 #include "ZAV_AutoPilot/ControlLaws/ZAV_ControlLawMath.h"
 #include "ZAVLIB/ZAV_Check.h"

@@ -18,7 +18,6 @@
 // message and wait for it) before deleting it. The destructor of a thread
 // still running makes it quit and waits, as a last resort.
 
-#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <thread>

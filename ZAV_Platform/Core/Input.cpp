@@ -1,7 +1,6 @@
 #include "ZAV_Platform/Core/Input.h"
 
 #include <array>
-#include <utility>
 
 #include "ZAV_Platform/Core/Window.h"
 
