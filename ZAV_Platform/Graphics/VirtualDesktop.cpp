@@ -113,12 +113,13 @@ bool VirtualDesktop::GetClientRectOnScreen(HWND window, RECT* rect) const {
   return GetRect(window, &Window::clientRect, rect);
 }
 
-// The desktop window is the whole screen, frame and client alike.
 bool VirtualDesktop::GetRect(HWND window, RECT Window::*which, RECT* rect) const {
   std::lock_guard lock(mutex_);
-  if (rect == nullptr) {
-    return false;
-  }
+  return rect != nullptr && RectLocked(window, which, rect);
+}
+
+// The desktop window is the whole screen, frame and client alike.
+bool VirtualDesktop::RectLocked(HWND window, RECT Window::*which, RECT* rect) const {
   if (window == kDesktopWindow) {
     *rect = RECT{0, 0, width_, height_};
     return true;
@@ -293,19 +294,13 @@ void VirtualDesktop::RefreshAll() {
 }
 
 bool VirtualDesktop::ClientOrigin(HWND window, POINT* origin, int* width, int* height) const {
-  if (window == kDesktopWindow) {
-    *origin = POINT{0, 0};
-    *width = width_;
-    *height = height_;
-    return true;
-  }
-  const Window* w = Find(window);
-  if (w == nullptr) {
+  RECT client;
+  if (!RectLocked(window, &Window::clientRect, &client)) {
     return false;
   }
-  *origin = POINT{w->clientRect.left, w->clientRect.top};
-  *width = w->clientRect.Width();
-  *height = w->clientRect.Height();
+  *origin = POINT{client.left, client.top};
+  *width = client.Width();
+  *height = client.Height();
   return true;
 }
 

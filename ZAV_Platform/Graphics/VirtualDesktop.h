@@ -81,6 +81,7 @@ class VirtualDesktop {
   Window* Find(HWND window);
   const Window* Find(HWND window) const;
   bool GetRect(HWND window, RECT Window::*which, RECT* rect) const;
+  bool RectLocked(HWND window, RECT Window::*which, RECT* rect) const;
   void Refresh(Window& window);
   void RefreshAll();
   bool ClientOrigin(HWND window, POINT* origin, int* width, int* height) const;
