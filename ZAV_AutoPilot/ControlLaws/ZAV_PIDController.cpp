@@ -232,21 +232,9 @@ double ZAV_PIDController::ZAV_StepBackOff(double latest, ZAV_PIDControllerTrace&
   const double dTerm = ZAV_D * dv;
   const double output = pTerm + iTerm + dTerm;
 
-  trace.Error = e;
-  trace.AccumulatedError1 = ZAV_AccumulatedError;
-  trace.AccumulatedError2 = ZAV_AccumulatedError;
-  trace.PTerm = pTerm;
-  trace.ITerm = iTerm;
-  trace.ITerm2 = iTerm;
-  trace.DTerm = dTerm;
-  trace.CTerm = 0;
-  trace.Output = output;
-  trace.PredictedValue = 0;
-  trace.DeltaTinSeconds = 0;
-  trace.P = ZAV_P;
-  trace.I = ZAV_I;
-  trace.D = ZAV_D;
-  trace.Target = target;
+  trace = {.PTerm = pTerm, .ITerm = iTerm, .DTerm = dTerm, .Output = output, .ITerm2 = iTerm, .Error = e,
+           .AccumulatedError1 = ZAV_AccumulatedError, .AccumulatedError2 = ZAV_AccumulatedError,
+           .P = ZAV_P, .I = ZAV_I, .D = ZAV_D, .Target = target};
 
   if (!ZAV_IsInOutputRange(output)) {
     const double iPrevious = (ZAV_AccumulatedError - e) * ZAV_I;
@@ -272,21 +260,10 @@ double ZAV_PIDController::ZAV_StepConstantTerm(double latest, int algorithm, ZAV
   const double Ct = ZAV_CTerm;
   const double out = P + I + D + Ct;
 
-  trace.Error = e;
-  trace.AccumulatedError1 = ZAV_AccumulatedError;
-  trace.AccumulatedError2 = ZAV_AccumulatedError;
-  trace.PTerm = P;
-  trace.ITerm = I;
-  trace.ITerm2 = I;
-  trace.DTerm = D;
-  trace.CTerm = Ct;
-  trace.Output = out;
-  trace.PredictedValue = predicted;
-  trace.DeltaTinSeconds = dt;
-  trace.P = ZAV_P;
-  trace.I = ZAV_I;
-  trace.D = ZAV_D;
-  trace.Target = ZAV_Target.ZAV_GetTheValue();
+  trace = {.PTerm = P, .ITerm = I, .DTerm = D, .CTerm = Ct, .Output = out, .ITerm2 = I, .Error = e,
+           .AccumulatedError1 = ZAV_AccumulatedError, .AccumulatedError2 = ZAV_AccumulatedError,
+           .PredictedValue = predicted, .DeltaTinSeconds = dt,
+           .P = ZAV_P, .I = ZAV_I, .D = ZAV_D, .Target = ZAV_Target.ZAV_GetTheValue()};
 
   if (ZAV_IsInOutputRange(out)) {
     if (algorithm == 4) {
@@ -408,21 +385,8 @@ double ZAV_PIDController::ZAV_StepOutputUnits(double latest, int algorithm, ZAV_
       break;
   }
 
-  trace.Error = e;
-  trace.AccumulatedError1 = 0;
-  trace.AccumulatedError2 = 0;
-  trace.PTerm = P;
-  trace.ITerm = ZAV_ITerm2;
-  trace.ITerm2 = 0;
-  trace.DTerm = 0;
-  trace.CTerm = 0;
-  trace.Output = out;
-  trace.PredictedValue = PredictedValue;
-  trace.DeltaTinSeconds = dt;
-  trace.P = ZAV_P;
-  trace.I = ZAV_I;
-  trace.D = ZAV_D;
-  trace.Target = ZAV_Target.ZAV_GetTheValue();
+  trace = {.PTerm = P, .ITerm = ZAV_ITerm2, .Output = out, .Error = e, .PredictedValue = PredictedValue,
+           .DeltaTinSeconds = dt, .P = ZAV_P, .I = ZAV_I, .D = ZAV_D, .Target = ZAV_Target.ZAV_GetTheValue()};
   return out;
 }
 
