@@ -9,12 +9,9 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/Types.h"
 
-// COM interface thread -> main window, flying, HUD and throttle threads;
-// main window -> diagnostic view. WPARAM: the address of the sender's
-// ZAV_InterlockedObject.
-inline constexpr platform::UINT ZAV_MSG_APIVALUES = platform::WM_APP + 14;
 
 struct ZAV_APIValues {
   double FocusPointLatitude = 0.0;   // degrees, the camera's focus point

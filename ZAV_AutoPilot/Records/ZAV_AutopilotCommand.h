@@ -21,9 +21,9 @@
 
 #include "ZAVLIB/ZAV_InterlockedObject.h"
 #include "ZAVLIB/ZAV_StampedValue.h"
+#include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/Types.h"
 
-inline constexpr platform::UINT ZAV_MSG_COMMANDS = platform::WM_APP + 10;
 
 // Run modes of the mode word.
 inline constexpr int ZAV_MODE_FLYING = 0;     // HUD and COM interface threads read, the flying thread steps

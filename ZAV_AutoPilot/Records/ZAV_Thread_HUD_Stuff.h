@@ -8,11 +8,9 @@
 
 #include <type_traits>
 
+#include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/Types.h"
 
-// HUD thread -> main window and flying thread; main window -> diagnostic
-// view. WPARAM: the address of the sender's ZAV_InterlockedObject.
-inline constexpr platform::UINT ZAV_MSG_HUDVALUES = platform::WM_APP + 12;
 
 struct ZAV_Thread_HUD_Stuff {
   bool ZAV_HasAltitude = false;

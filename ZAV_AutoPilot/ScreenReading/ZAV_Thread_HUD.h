@@ -34,6 +34,7 @@
 #include "ZAVLIB/ZAV_Timer.h"
 #include "ZAV_AutoPilot/Records/ZAV_APIValues.h"
 #include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
+#include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_HUDReaders.h"
 #include "ZAV_AutoPilot/Threads/ZAV_Thread.h"
@@ -41,11 +42,6 @@
 #include "ZAV_Platform/Core/CWinThread.h"
 #include "ZAV_Platform/Core/CWnd.h"
 
-inline constexpr platform::UINT ZAV_MSG_ERROR = platform::WM_APP + 13;
-inline constexpr platform::UINT ZAV_MSG_HUD_TICK = platform::WM_APP + 16;
-inline constexpr platform::UINT ZAV_MSG_REPLAY_IMAGE = platform::WM_APP + 28;
-inline constexpr platform::UINT ZAV_MSG_SHOW_AREAS = platform::WM_APP + 31;
-inline constexpr platform::UINT ZAV_MSG_SHOW_POINT = platform::WM_APP + 32;
 
 class ZAV_Thread_HUD : public ZAV_Thread {
  public:

@@ -7,6 +7,7 @@
 //   -> 5 ... 15 (passed through only on the way back) -> 0 idle
 
 #include "ZAVLIB/ZAV_InterlockedLong.h"
+#include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/CWinThread.h"
 #include "ZAV_Platform/Core/CWnd.h"
 #include "ZAV_Platform/Core/Types.h"
@@ -17,9 +18,6 @@ inline constexpr long ZAV_THREADSTATE_STARTING = 1;
 inline constexpr long ZAV_THREADSTATE_RUNNING = 2;
 inline constexpr long ZAV_THREADSTATE_STOPPING = 3;
 inline constexpr long ZAV_THREADSTATE_STOPPED = 4;
-
-// Ends every worker thread's message loop.
-inline constexpr platform::UINT ZAV_MSG_QUIT_THREAD = platform::WM_APP + 21;
 
 class ZAV_Thread : public platform::CWinThread {
  public:

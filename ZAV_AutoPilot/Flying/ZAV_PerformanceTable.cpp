@@ -1,0 +1,18 @@
+#include "ZAV_AutoPilot/Flying/ZAV_PerformanceTable.h"
+
+#include "ZAVLIB/ZAV_FatalError.h"
+
+namespace {
+
+constexpr ZAV_PerformanceRow kRows[ZAV_NAIRCRAFT] = {
+    {30, 90, 150, 1000, -2000, 150, 1000, 500, 96, -96},            // SR22
+    {60, 200, 250, 25000, -50000, 400, 5000, 500, 1920, -1920},     // F-16
+    {60, 200, 250, 25000, -50000, 400, 5000, 500, 1920, -1920},     // Other
+};
+
+}  // namespace
+
+const ZAV_PerformanceRow& ZAV_GetPerformanceRow(int aircraft) {
+  ZAV_CheckArray(ZAV_NAIRCRAFT, aircraft, "ZAV_AutoPilot\\ZAV_Thread_FlyThePlane", __LINE__);
+  return kRows[aircraft];
+}

@@ -1,0 +1,50 @@
+#include "ZAV_AutoPilot/Flying/ZAV_PositionEstimator.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589;
+constexpr double kFeetPerNauticalMile = 6076.1155;
+constexpr double kRadiansPerDegree = kPi / 180.0;
+
+}  // namespace
+
+bool ZAV_PositionEstimator::ZAV_COMUpdate(const ZAV_APIValues& values) {
+  if (!values.HasAPIAltitude || !values.HasAPILatitude || !values.HasAPILongitude) {
+    return false;
+  }
+  ZAV_HasFix = true;
+  ZAV_EstimateTime = values.TimeOfReading;
+  ZAV_Altitude = values.APIAltitude;
+  ZAV_Latitude = values.APILatitude;
+  ZAV_Longitude = values.APILongitude;
+  return true;
+}
+
+bool ZAV_PositionEstimator::ZAV_HUDUpdate(const ZAV_Thread_HUD_Stuff& record) {
+  if (!record.ZAV_HasAltitude || !record.ZAV_HasHeading || !record.ZAV_HasSpeed || !record.ZAV_HasVerticalSpeed) {
+    return false;
+  }
+  ZAV_Heading = record.ZAV_Measured_HUD_Heading;
+  ZAV_Speed = record.ZAV_Measured_HUD_Speed;
+  ZAV_VerticalSpeed = record.ZAV_Measured_HUD_VerticalSpeed;
+  if (ZAV_HasFix) {
+    ZAV_MoveTo(record.ZAV_MeasurementTimer);
+  }
+  return true;
+}
+
+void ZAV_PositionEstimator::ZAV_MoveTo(double time) {
+  const double dt = time - ZAV_EstimateTime;
+  const double v = ZAV_Speed * kFeetPerNauticalMile / 3600.0;  // feet per second
+  const double w = ZAV_VerticalSpeed / 60.0;                     // feet per second
+  const double h = std::abs(w) <= v ? std::sqrt(v * v - w * w) : 0.0;
+  const double heading = ZAV_Heading * kRadiansPerDegree;
+  const double northKnots = std::cos(heading) * h * 3600.0 / kFeetPerNauticalMile;
+  const double eastKnots = std::sin(heading) * h * 3600.0 / kFeetPerNauticalMile;
+  ZAV_Latitude += northKnots * dt / 3600.0 / 60.0;
+  ZAV_Longitude += eastKnots * dt / 3600.0 / 60.0 / std::cos(ZAV_Latitude * kRadiansPerDegree);
+  ZAV_Altitude += w * dt;
+  ZAV_EstimateTime = time;
+}
