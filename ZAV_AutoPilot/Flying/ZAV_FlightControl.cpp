@@ -1,0 +1,413 @@
+#include "ZAV_AutoPilot/Flying/ZAV_FlightControl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "ZAVLIB/ZAV_Check.h"
+#include "ZAV_AutoPilot/Records/ZAV_Messages.h"
+#include "ZAV_AutoPilot/Records/ZAV_Options.h"
+#include "ZAV_Platform/Core/Clock.h"
+#include "ZAV_Platform/Core/Window.h"
+#include "ZAV_Platform/Graphics/Gdi.h"
+
+using platform::LPARAM;
+using platform::UINT;
+using platform::WPARAM;
+
+namespace {
+
+constexpr const char* kThisFile = "ZAV_AutoPilot\\ZAV_Thread_FlyThePlane";
+constexpr double kStickRange = 999.0;
+// The second of two key messages says the key was down before.
+constexpr LPARAM kKeyWasDown = 0x40000000;
+
+// Smoothing limits: rate, acceleration up, rate, acceleration down.
+struct ZAV_SmoothingLimits {
+  double maxRate, positiveAcceleration, minRate, negativeAcceleration;
+};
+constexpr ZAV_SmoothingLimits kHeadingLimits{30, 30, -30, -30};
+constexpr ZAV_SmoothingLimits kBankLimits{5, 5, -5, -5};
+constexpr ZAV_SmoothingLimits kSpeedLimits{100, 100, -100, -100};
+
+double Smooth(ZAV_SmoothingFunction& smoothing, double target, const ZAV_SmoothingLimits& l) {
+  return smoothing.ZAV_GetSmoothedValue(target, l.maxRate, l.positiveAcceleration, l.minRate, l.negativeAcceleration);
+}
+
+ZAV_SmoothingLimits AltitudeLimits(const ZAV_PerformanceRow& row) {
+  return {row.ZAV_MaximumClimbRate, row.ZAV_VerticalSpeedRateLimitUp, row.ZAV_MaximumDescentRate,
+          row.ZAV_VerticalSpeedRateLimitDown};
+}
+ZAV_SmoothingLimits VerticalSpeedLimits(const ZAV_PerformanceRow& row) {
+  const double up = row.ZAV_VerticalSpeedRateLimitUp;
+  return {up, up / 5.0, row.ZAV_VerticalSpeedRateLimitDown, -up / 5.0};
+}
+
+}  // namespace
+
+ZAV_FlightControl::ZAV_FlightControl() {
+  ZAV_Controllers[ZAV_CONTROLLER_BANK].ZAV_SetInputRange(-180, 180);
+  ZAV_Smoothing[ZAV_SMOOTHING_BANK].ZAV_SetRange(-180, 180);
+  ZAV_Controllers[ZAV_CONTROLLER_HEADING].ZAV_SetInputRange(0, 360);
+  ZAV_Smoothing[ZAV_SMOOTHING_HEADING].ZAV_SetRange(0, 360);
+  ZAV_PreviousSpeed.ZAV_Set(0.0);
+  ZAV_pPerformanceRow = &ZAV_GetPerformanceRow(ZAV_vZAV_AutopilotCommand.ZAV_Aircraft().ZAV_GetTheValue());
+}
+
+void ZAV_FlightControl::ZAV_SetPeers(platform::CWinThread* pThrottleThread, platform::CWinThread* pHUDThread) {
+  ZAV_pCWinThread_Throttle = pThrottleThread;
+  ZAV_pCWinThread_HUD = pHUDThread;
+}
+
+void ZAV_FlightControl::ZAV_MergeCommand(const ZAV_AutopilotCommand& received) {
+  ZAV_vZAV_AutopilotCommand.ZAV_Merge(received);
+  const bool flyInverted = ZAV_FlyInvertedEnabled.load();
+  if (flyInverted != ZAV_FlyInvertedAtLastMerge) {
+    ZAV_FlyInvertedAtLastMerge = flyInverted;
+    ZAV_Smoothing[ZAV_SMOOTHING_BANK].ZAV_Reset(ZAV_Targets[ZAV_QUANTITY_BANK]);
+  }
+  ZAV_pPerformanceRow = &ZAV_GetPerformanceRow(ZAV_vZAV_AutopilotCommand.ZAV_Aircraft().ZAV_GetTheValue());
+}
+
+bool ZAV_FlightControl::ZAV_TakeHUDRecord(const ZAV_Thread_HUD_Stuff& record) {
+  ZAV_vZAV_Thread_HUD_Stuff = record;
+  return ZAV_vZAV_PositionEstimator.ZAV_HUDUpdate(record) && ZAV_StepIfFlying();
+}
+
+bool ZAV_FlightControl::ZAV_TakeAPIRecord(const ZAV_APIValues& values) {
+  ZAV_vZAV_APIValues = values;
+  if (!ZAV_vZAV_PositionEstimator.ZAV_COMUpdate(values)) {
+    return false;
+  }
+  ++ZAV_NCOMRecordsReceived;
+  return ZAV_StepIfFlying();
+}
+
+void ZAV_FlightControl::ZAV_ResetController(int controllerN) {
+  ZAV_Check(controllerN >= 0 && controllerN < ZAV_NCONTROLLERS, "controllerN >= 0 && controllerN < ZAV_NCONTROLLERS",
+            kThisFile, __LINE__);
+  ZAV_Controllers[controllerN].ZAV_ResetIntegral();
+  ZAV_vZAV_FlightStatus.ZAV_Controllers[controllerN] = {};
+}
+
+void ZAV_FlightControl::ZAV_ResetSmoothing() {
+  ZAV_Smoothing[ZAV_SMOOTHING_ALTITUDE].ZAV_Reset(ZAV_Targets[ZAV_QUANTITY_ALTITUDE]);
+  ZAV_Smoothing[ZAV_SMOOTHING_BANK].ZAV_Reset(ZAV_Targets[ZAV_QUANTITY_BANK]);
+  ZAV_Smoothing[ZAV_SMOOTHING_HEADING].ZAV_Reset(ZAV_Targets[ZAV_QUANTITY_HEADING]);
+  ZAV_Smoothing[ZAV_SMOOTHING_SPEED].ZAV_Reset(ZAV_Targets[ZAV_QUANTITY_SPEED]);
+  ZAV_Smoothing[ZAV_SMOOTHING_UNUSED].ZAV_Reset(0.0);
+  ZAV_Smoothing[ZAV_SMOOTHING_VERTICALSPEED].ZAV_Reset(ZAV_Targets[ZAV_QUANTITY_VERTICALSPEED]);
+}
+
+// ------------------------------------------------------------------ a step
+
+bool ZAV_FlightControl::ZAV_StepIfFlying() {
+  if (!ZAV_vZAV_PositionEstimator.ZAV_HasEstimate() ||
+      ZAV_vZAV_AutopilotCommand.ZAV_Mode().ZAV_GetTheValue() != ZAV_MODE_FLYING) {
+    return false;
+  }
+  ZAV_Sequencer();
+  ZAV_ControlStep();
+  return true;
+}
+
+void ZAV_FlightControl::ZAV_Sequencer() {
+  const double ground = ZAV_vZAV_APIValues.APIGroundAltitude > 0.0 ? ZAV_vZAV_APIValues.APIGroundAltitude : 0.0;
+  ZAV_HeightAboveGround = ZAV_vZAV_PositionEstimator.ZAV_GetAltitude() - ground;
+  ZAV_OnGround = ZAV_HeightAboveGround < ZAV_OnGroundHeight;
+  // Waypoint following and the take-off, landing, circuit and tuning
+  // sequences run here, one state per step, once they exist.
+}
+
+void ZAV_FlightControl::ZAV_ControlStep() {
+  const ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
+  const ZAV_Thread_HUD_Stuff& hud = ZAV_vZAV_Thread_HUD_Stuff;
+  ZAV_StepHeadingOrBank();
+  ZAV_StepAltitudeOrVerticalSpeed();
+  ZAV_StepSpeed();
+
+  const bool bank = command.ZAV_BankIsCommanded().ZAV_GetTheValue() && hud.ZAV_HasBank;
+  const bool heading = command.ZAV_HeadingIsCommanded().ZAV_GetTheValue() && hud.ZAV_HasHeading;
+  const bool altitude = command.ZAV_AltitudeIsCommanded().ZAV_GetTheValue() && hud.ZAV_HasAltitude;
+  const bool verticalSpeed = command.ZAV_VerticalSpeedIsCommanded().ZAV_GetTheValue() && hud.ZAV_HasVerticalSpeed;
+  if (bank || heading || altitude || verticalSpeed) {
+    ZAV_MoveStick();
+  }
+  if (command.ZAV_SpeedIsCommanded().ZAV_GetTheValue() && hud.ZAV_HasSpeed) {
+    ZAV_ThrottleControl();
+    ZAV_WheelBrakes();
+  }
+  if (heading && ZAV_OnGround) {
+    ZAV_GroundSteering();
+  }
+  if (hud.ZAV_HasSpeed) {
+    ZAV_PreviousSpeed.ZAV_Set(hud.ZAV_Measured_HUD_Speed);
+  }
+  ZAV_FinishStatus();
+}
+
+void ZAV_FlightControl::ZAV_StepHeadingOrBank() {
+  const ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
+  const ZAV_Thread_HUD_Stuff& hud = ZAV_vZAV_Thread_HUD_Stuff;
+  const double maximumBank = ZAV_pPerformanceRow->ZAV_MaximumBank;
+  ZAV_SmoothingFunction& headingSmoothing = ZAV_Smoothing[ZAV_SMOOTHING_HEADING];
+  ZAV_SmoothingFunction& bankSmoothing = ZAV_Smoothing[ZAV_SMOOTHING_BANK];
+  double* const smoothed = ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets;
+
+  if (command.ZAV_HeadingIsCommanded().ZAV_GetTheValue()) {
+    ZAV_Targets[ZAV_QUANTITY_HEADING] = command.ZAV_HeadingCommanded().ZAV_GetTheValue();
+    if (ZAV_Primed[ZAV_QUANTITY_HEADING]) {
+      smoothed[ZAV_QUANTITY_HEADING] = Smooth(headingSmoothing, ZAV_Targets[ZAV_QUANTITY_HEADING], kHeadingLimits);
+      if (hud.ZAV_HasHeading) {
+        double bank = std::clamp(ZAV_RunController(ZAV_CONTROLLER_HEADING, smoothed[ZAV_QUANTITY_HEADING],
+                                                   hud.ZAV_Measured_HUD_Heading),
+                                 -maximumBank, maximumBank);
+        if (ZAV_FlyInvertedEnabled.load()) {
+          bank += bank >= 0.0 ? 180.0 : -180.0;
+        }
+        ZAV_Targets[ZAV_QUANTITY_BANK] = bank;
+        smoothed[ZAV_QUANTITY_BANK] = Smooth(bankSmoothing, bank, kBankLimits);
+      }
+    } else if (hud.ZAV_HasHeading && hud.ZAV_HasBank) {
+      ZAV_Primed[ZAV_QUANTITY_HEADING] = true;
+      headingSmoothing.ZAV_Restart();
+      ZAV_PrimeController(ZAV_CONTROLLER_HEADING, -maximumBank, maximumBank, true);
+      bankSmoothing.ZAV_Restart();
+      ZAV_PrimeController(ZAV_CONTROLLER_BANK, -kStickRange, kStickRange, true);
+    }
+  } else if (command.ZAV_BankIsCommanded().ZAV_GetTheValue()) {
+    ZAV_Targets[ZAV_QUANTITY_BANK] = command.ZAV_BankCommanded().ZAV_GetTheValue();
+    if (ZAV_Primed[ZAV_QUANTITY_BANK]) {
+      smoothed[ZAV_QUANTITY_BANK] = Smooth(bankSmoothing, ZAV_Targets[ZAV_QUANTITY_BANK], kBankLimits);
+    } else if (hud.ZAV_HasBank) {
+      ZAV_Primed[ZAV_QUANTITY_BANK] = true;
+      bankSmoothing.ZAV_Restart();
+    }
+  }
+}
+
+void ZAV_FlightControl::ZAV_StepAltitudeOrVerticalSpeed() {
+  const ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
+  const ZAV_Thread_HUD_Stuff& hud = ZAV_vZAV_Thread_HUD_Stuff;
+  const ZAV_PerformanceRow& row = *ZAV_pPerformanceRow;
+  const bool groundHugging = ZAV_GroundHuggingEnabled.load();
+  const int stickYAlgorithmN = command.ZAV_StickYAlgorithmN().ZAV_GetTheValue();
+  ZAV_SmoothingFunction& altitudeSmoothing = ZAV_Smoothing[ZAV_SMOOTHING_ALTITUDE];
+  ZAV_SmoothingFunction& verticalSpeedSmoothing = ZAV_Smoothing[ZAV_SMOOTHING_VERTICALSPEED];
+  double* const smoothed = ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets;
+
+  if (command.ZAV_AltitudeIsCommanded().ZAV_GetTheValue()) {
+    ZAV_Targets[ZAV_QUANTITY_ALTITUDE] =
+        command.ZAV_AltitudeCommanded().ZAV_GetTheValue() +
+        (groundHugging ? ZAV_vZAV_APIValues.APIGroundAltitude : 0.0);
+    if (ZAV_Primed[ZAV_QUANTITY_ALTITUDE]) {
+      smoothed[ZAV_QUANTITY_ALTITUDE] = groundHugging
+                                            ? ZAV_Targets[ZAV_QUANTITY_ALTITUDE]
+                                            : Smooth(altitudeSmoothing, ZAV_Targets[ZAV_QUANTITY_ALTITUDE],
+                                                     AltitudeLimits(row));
+      if (stickYAlgorithmN >= 1 && hud.ZAV_HasAltitude) {
+        double verticalSpeed =
+            ZAV_RunController(ZAV_CONTROLLER_ALTITUDE, smoothed[ZAV_QUANTITY_ALTITUDE], hud.ZAV_Measured_HUD_Altitude);
+        if (!groundHugging) {
+          verticalSpeed = std::clamp(verticalSpeed, row.ZAV_MaximumDescentRate, row.ZAV_MaximumClimbRate);
+        }
+        ZAV_Targets[ZAV_QUANTITY_VERTICALSPEED] = verticalSpeed;
+        smoothed[ZAV_QUANTITY_VERTICALSPEED] =
+            groundHugging ? verticalSpeed : Smooth(verticalSpeedSmoothing, verticalSpeed, VerticalSpeedLimits(row));
+      }
+    } else if (hud.ZAV_HasAltitude &&
+               (stickYAlgorithmN <= 0 || (hud.ZAV_HasVerticalSpeed && hud.ZAV_HasInnerGauge))) {
+      ZAV_Primed[ZAV_QUANTITY_ALTITUDE] = true;
+      if (stickYAlgorithmN == 1) {
+        altitudeSmoothing.ZAV_Restart();
+        ZAV_PrimeController(ZAV_CONTROLLER_ALTITUDE, 0, 0, false);
+        verticalSpeedSmoothing.ZAV_Restart();
+        ZAV_PrimeController(ZAV_CONTROLLER_VERTICALSPEED, -kStickRange, kStickRange, true);
+      }
+    }
+  } else if (command.ZAV_VerticalSpeedIsCommanded().ZAV_GetTheValue()) {
+    ZAV_Targets[ZAV_QUANTITY_VERTICALSPEED] = command.ZAV_VerticalSpeedCommanded().ZAV_GetTheValue();
+    if (ZAV_Primed[ZAV_QUANTITY_VERTICALSPEED]) {
+      smoothed[ZAV_QUANTITY_VERTICALSPEED] =
+          Smooth(verticalSpeedSmoothing, ZAV_Targets[ZAV_QUANTITY_VERTICALSPEED], VerticalSpeedLimits(row));
+    } else if (hud.ZAV_HasVerticalSpeed) {
+      ZAV_Primed[ZAV_QUANTITY_VERTICALSPEED] = true;
+      verticalSpeedSmoothing.ZAV_Restart();
+    }
+  }
+}
+
+void ZAV_FlightControl::ZAV_StepSpeed() {
+  const ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
+  if (!command.ZAV_SpeedIsCommanded().ZAV_GetTheValue()) {
+    return;
+  }
+  ZAV_Targets[ZAV_QUANTITY_SPEED] = command.ZAV_SpeedCommanded().ZAV_GetTheValue();
+  if (ZAV_Primed[ZAV_QUANTITY_SPEED]) {
+    ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_SPEED] =
+        Smooth(ZAV_Smoothing[ZAV_SMOOTHING_SPEED], ZAV_Targets[ZAV_QUANTITY_SPEED], kSpeedLimits);
+  } else if (ZAV_vZAV_Thread_HUD_Stuff.ZAV_HasSpeed) {
+    ZAV_Primed[ZAV_QUANTITY_SPEED] = true;
+    ZAV_Smoothing[ZAV_SMOOTHING_SPEED].ZAV_Restart();
+  }
+}
+
+// ------------------------------------------------------------- the stick
+
+double ZAV_FlightControl::ZAV_StickX() {
+  const ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
+  const ZAV_Thread_HUD_Stuff& hud = ZAV_vZAV_Thread_HUD_Stuff;
+  if (ZAV_OnGround) {
+    return 0.0;
+  }
+  // Without a bank reading the stick stays where it is.
+  if (!hud.ZAV_HasBank) {
+    return ZAV_vZAV_FlightStatus.ZAV_StickX;
+  }
+  const bool holding = command.ZAV_HeadingIsCommanded().ZAV_GetTheValue() || command.ZAV_BankIsCommanded().ZAV_GetTheValue();
+  const double target = holding ? ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_BANK] : 0.0;
+  return ZAV_RunController(ZAV_CONTROLLER_BANK, target, hud.ZAV_Measured_HUD_Bank);
+}
+
+double ZAV_FlightControl::ZAV_StickY() {
+  const ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
+  const ZAV_Thread_HUD_Stuff& hud = ZAV_vZAV_Thread_HUD_Stuff;
+  const bool altitude = command.ZAV_AltitudeIsCommanded().ZAV_GetTheValue();
+  switch (command.ZAV_StickYAlgorithmN().ZAV_GetTheValue()) {
+    case 0:
+      if (!altitude) {
+        return 0.0;
+      }
+      if (!hud.ZAV_HasAltitude) {
+        return ZAV_vZAV_FlightStatus.ZAV_StickY;
+      }
+      return ZAV_RunController(ZAV_CONTROLLER_ALTITUDE, ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_ALTITUDE],
+                               hud.ZAV_Measured_HUD_Altitude);
+    case 1: {
+      if (!hud.ZAV_HasVerticalSpeed) {
+        return ZAV_vZAV_FlightStatus.ZAV_StickY;
+      }
+      const bool holding = altitude || command.ZAV_VerticalSpeedIsCommanded().ZAV_GetTheValue();
+      const double target = holding ? ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_VERTICALSPEED] : 0.0;
+      return ZAV_RunController(ZAV_CONTROLLER_VERTICALSPEED, target, hud.ZAV_Measured_HUD_VerticalSpeed);
+    }
+    default:
+      return 0.0;
+  }
+}
+
+void ZAV_FlightControl::ZAV_MoveStick() {
+  const ZAV_Thread_HUD_Stuff& hud = ZAV_vZAV_Thread_HUD_Stuff;
+  const double stickX = ZAV_StickX();
+  const double stickY = ZAV_StickY();
+  const ZAV_Stick stick = ZAV_CorrectStick(stickX, stickY, hud.ZAV_HasBank ? hud.ZAV_Measured_HUD_Bank : 0.0);
+  ZAV_vZAV_FlightStatus.ZAV_StickX = stick.ZAV_X;
+  ZAV_vZAV_FlightStatus.ZAV_StickY = stick.ZAV_Y;
+
+  platform::RECT rect;
+  if (!platform::GetWindowRect(ZAV_RenderWindow(), &rect)) {
+    return;  // the window is gone: the click would be lost anyway
+  }
+  const ZAV_StickClick click = ZAV_StickClickPoint(stick, rect, hud.ZAV_HUDCentre);
+  const LPARAM at = platform::MAKELPARAM(click.ZAV_InWindow.x, click.ZAV_InWindow.y);
+  for (UINT message : {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, platform::WM_LBUTTONDOWN,
+                       platform::WM_LBUTTONUP}) {
+    platform::PostMessage(ZAV_RenderWindow(), message, 0, at);
+  }
+  if (ZAV_FlashStickPositionEnabled.load() && ZAV_pCWinThread_HUD != nullptr) {
+    ZAV_pCWinThread_HUD->PostThreadMessage(ZAV_MSG_SHOW_POINT, static_cast<WPARAM>(click.ZAV_OnScreen.x),
+                                           static_cast<LPARAM>(click.ZAV_OnScreen.y));
+  }
+}
+
+// ------------------------------------------------- throttle, brakes, steering
+
+void ZAV_FlightControl::ZAV_ThrottleControl() {
+  const ZAV_Thread_HUD_Stuff& hud = ZAV_vZAV_Thread_HUD_Stuff;
+  const std::optional<int> press = ZAV_ThrottlePressTime(
+      hud.ZAV_Measured_HUD_Speed, ZAV_PreviousSpeed.ZAV_GetTheValue(), ZAV_Targets[ZAV_QUANTITY_SPEED]);
+  if (!press || !hud.ZAV_HasThrottle || ZAV_pCWinThread_Throttle == nullptr ||
+      ZAV_ThrottleBusyCounter.ZAV_GetTheValue() != 0) {
+    return;
+  }
+  ZAV_ThrottleBusyCounter.ZAV_Add(1);
+  ZAV_ThrottleAtLastPress = hud.ZAV_Measured_HUD_Throttle;
+  ZAV_pCWinThread_Throttle->PostThreadMessage(ZAV_MSG_THROTTLE_PRESS, static_cast<WPARAM>(static_cast<LPARAM>(*press)),
+                                              0);
+}
+
+void ZAV_FlightControl::ZAV_PostKey(UINT message, WPARAM key, LPARAM lParam) const {
+  platform::PostMessage(ZAV_RenderWindow(), message, key, lParam);
+}
+
+void ZAV_FlightControl::ZAV_WheelBrakes() {
+  if (ZAV_BrakesWanted(ZAV_Targets[ZAV_QUANTITY_SPEED], ZAV_vZAV_Thread_HUD_Stuff.ZAV_Measured_HUD_Speed)) {
+    if (!ZAV_BrakesHeld) {
+      ZAV_BrakesHeld = true;
+      ZAV_PostKey(platform::WM_KEYDOWN, platform::VK_OEM_COMMA, 0);
+      ZAV_PostKey(platform::WM_KEYDOWN, platform::VK_OEM_PERIOD, 0);
+    }
+  } else if (ZAV_BrakesHeld) {
+    ZAV_BrakesHeld = false;
+    ZAV_PostKey(platform::WM_KEYUP, platform::VK_OEM_COMMA, 0);
+    ZAV_PostKey(platform::WM_KEYUP, platform::VK_OEM_PERIOD, 0);
+  }
+}
+
+void ZAV_FlightControl::ZAV_GroundSteering() {
+  const ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
+  const double ms = ZAV_SteeringPressTime(ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_HEADING],
+                                          ZAV_vZAV_Thread_HUD_Stuff.ZAV_Measured_HUD_Heading,
+                                          command.ZAV_GetGainValue(ZAV_CONTROLLER_STEERING, 0),
+                                          command.ZAV_GetGainValue(ZAV_CONTROLLER_STEERING, 1));
+  const auto sleepMs = static_cast<std::uint32_t>(std::abs(ms));
+  if (!ZAV_BrakesHeld) {
+    const WPARAM key = ms < 0 ? platform::VK_OEM_COMMA : platform::VK_OEM_PERIOD;
+    ZAV_PostKey(platform::WM_KEYDOWN, key, 0);
+    platform::Sleep(sleepMs);
+    ZAV_PostKey(platform::WM_KEYUP, key, kKeyWasDown);
+  } else {
+    // Both keys are down: steering lets one of them up for a moment.
+    const WPARAM key = ms < 0 ? platform::VK_OEM_PERIOD : platform::VK_OEM_COMMA;
+    ZAV_PostKey(platform::WM_KEYUP, key, 0);
+    platform::Sleep(sleepMs);
+    ZAV_PostKey(platform::WM_KEYDOWN, key, kKeyWasDown);
+  }
+}
+
+// ------------------------------------------------------------ controllers
+
+void ZAV_FlightControl::ZAV_ApplyGains(int controllerN) {
+  const ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
+  const int algorithm = command.ZAV_PIDAlgorithmN().ZAV_GetTheValue();
+  ZAV_PIDController& controller = ZAV_Controllers[controllerN];
+  controller.ZAV_SetP(command.ZAV_GetGainValue(controllerN, 0), algorithm);
+  controller.ZAV_SetI(command.ZAV_GetGainValue(controllerN, 1), algorithm);
+  controller.ZAV_SetD(command.ZAV_GetGainValue(controllerN, 2));
+}
+
+void ZAV_FlightControl::ZAV_PrimeController(int controllerN, double outputMin, double outputMax,
+                                                 bool setOutputRange) {
+  ZAV_PIDController& controller = ZAV_Controllers[controllerN];
+  if (setOutputRange) {
+    controller.ZAV_SetOutputRange(outputMin, outputMax);
+  }
+  ZAV_ApplyGains(controllerN);
+  controller.ZAV_SetLastTime(platform::Now());
+}
+
+double ZAV_FlightControl::ZAV_RunController(int controllerN, double target, double measured) {
+  ZAV_ApplyGains(controllerN);
+  ZAV_PIDController& controller = ZAV_Controllers[controllerN];
+  controller.ZAV_SetTarget(target);
+  return controller.ZAV_GetResult(measured, ZAV_vZAV_AutopilotCommand.ZAV_PIDAlgorithmN().ZAV_GetTheValue(),
+                                  ZAV_vZAV_FlightStatus.ZAV_Controllers[controllerN]);
+}
+
+void ZAV_FlightControl::ZAV_FinishStatus() {
+  ZAV_FlightStatus& status = ZAV_vZAV_FlightStatus;
+  std::copy(std::begin(ZAV_Targets), std::end(ZAV_Targets), std::begin(status.ZAV_Targets));
+  status.ZAV_EstimatedAltitude = ZAV_vZAV_PositionEstimator.ZAV_GetAltitude();
+  status.ZAV_EstimatedLatitude = ZAV_vZAV_PositionEstimator.ZAV_GetLatitude();
+  status.ZAV_EstimatedLongitude = ZAV_vZAV_PositionEstimator.ZAV_GetLongitude();
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The autopilot's step, apart from the thread that feeds it: the position
+// estimate between automation fixes, the sequencer's hook, the control laws
+// from targets to stick and throttle, and the clicks and keys that move the
+// simulator's controls (posted to the render window the latest automation
+// record names). One object per flying thread; it belongs to that thread.
+//
+// Posts: the stick's double click, brake and steering keys to the render
+// window; ZAV_MSG_THROTTLE_PRESS to the throttle thread; ZAV_MSG_SHOW_POINT to
+// the HUD thread with "Flash stick position" on.
+
+#include <cstdint>
+
+#include "ZAVLIB/ZAV_Diagnostic_Type.h"
+#include "ZAVLIB/ZAV_InterlockedLong.h"
+#include "ZAV_AutoPilot/ControlLaws/ZAV_PIDController.h"
+#include "ZAV_AutoPilot/ControlLaws/ZAV_SmoothingFunction.h"
+#include "ZAV_AutoPilot/Flying/ZAV_FlightMath.h"
+#include "ZAV_AutoPilot/Flying/ZAV_PerformanceTable.h"
+#include "ZAV_AutoPilot/Flying/ZAV_PositionEstimator.h"
+#include "ZAV_AutoPilot/Records/ZAV_APIValues.h"
+#include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
+#include "ZAV_AutoPilot/Records/ZAV_FlightStatus.h"
+#include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
+#include "ZAV_Platform/Core/CWinThread.h"
+#include "ZAV_Platform/Core/Types.h"
+
+class ZAV_FlightControl {
+ public:
+  // The smoothing functions, in their order; the fifth is only ever reset to 0.
+  enum ZAV_SmoothingN : int {
+    ZAV_SMOOTHING_ALTITUDE = 0,
+    ZAV_SMOOTHING_BANK = 1,
+    ZAV_SMOOTHING_HEADING = 2,
+    ZAV_SMOOTHING_SPEED = 3,
+    ZAV_SMOOTHING_UNUSED = 4,
+    ZAV_SMOOTHING_VERTICALSPEED = 5,
+    ZAV_NSMOOTHINGS = 6
+  };
+  // Below this height above the ground the aircraft counts as on it.
+  static constexpr double ZAV_OnGroundHeight = 20.0;
+
+  ZAV_FlightControl();
+
+  // Who presses the throttle and whom the stick flash goes to (either may be null).
+  void ZAV_SetPeers(platform::CWinThread* pThrottleThread, platform::CWinThread* pHUDThread);
+  // Raised here for each throttle order, lowered by the throttle thread.
+  ZAV_InterlockedLong& ZAV_GetThrottleBusyCounter() { return ZAV_ThrottleBusyCounter; }
+
+  // A received command record merged into the own; the aircraft's row chosen.
+  void ZAV_MergeCommand(const ZAV_AutopilotCommand& received);
+  // A new HUD record, or a new automation record: the estimate moves on and,
+  // with an estimate and the autopilot flying, a step runs. Gives whether
+  // one ran (then the status record is new).
+  bool ZAV_TakeHUDRecord(const ZAV_Thread_HUD_Stuff& record);
+  bool ZAV_TakeAPIRecord(const ZAV_APIValues& values);
+
+  // A reset button: the controller's integral and its status entry cleared.
+  void ZAV_ResetController(int controllerN);
+  // Every smoothing function to its current target (the fifth to 0).
+  void ZAV_ResetSmoothing();
+  // The sequences' requests: "Circuit", "Tune PID Controllers", "Land",
+  // "Take off" on or off, and the flight plan's start index (-1 stops it).
+  void ZAV_RequestCircuit(bool on) { ZAV_CircuitActive = on; }
+  void ZAV_RequestTuning(bool on) { ZAV_TuningActive = on; }
+  void ZAV_RequestLanding(bool on) { ZAV_LandActive = on; }
+  void ZAV_RequestTakeOff(bool on) { ZAV_TakeOffActive = on; }
+  void ZAV_StartFlightPlan(int index) { ZAV_HeadingForWaypointN = index; }
+
+  const ZAV_FlightStatus& ZAV_GetStatus() const { return ZAV_vZAV_FlightStatus; }
+  const ZAV_AutopilotCommand& ZAV_GetCommand() const { return ZAV_vZAV_AutopilotCommand; }
+
+ private:
+  bool ZAV_StepIfFlying();
+  void ZAV_Sequencer();
+  void ZAV_ControlStep();
+  void ZAV_StepHeadingOrBank();
+  void ZAV_StepAltitudeOrVerticalSpeed();
+  void ZAV_StepSpeed();
+  void ZAV_MoveStick();
+  double ZAV_StickX();
+  double ZAV_StickY();
+  void ZAV_ThrottleControl();
+  void ZAV_WheelBrakes();
+  void ZAV_GroundSteering();
+  void ZAV_FinishStatus();
+
+  // Gains from the command record, target, then one controller step into its
+  // status entry.
+  double ZAV_RunController(int controllerN, double target, double measured);
+  void ZAV_ApplyGains(int controllerN);
+  // Gains applied and the clock restarted, so that the first step measures
+  // its time from here.
+  void ZAV_PrimeController(int controllerN, double outputMin, double outputMax, bool setOutputRange);
+
+  void ZAV_PostKey(platform::UINT message, platform::WPARAM key, platform::LPARAM lParam) const;
+  platform::HWND ZAV_RenderWindow() const { return ZAV_vZAV_APIValues.RenderWindow; }
+
+  ZAV_SmoothingFunction ZAV_Smoothing[ZAV_NSMOOTHINGS];
+  ZAV_PIDController ZAV_Controllers[ZAV_NCONTROLLERS];
+
+  ZAV_AutopilotCommand ZAV_vZAV_AutopilotCommand;
+  bool ZAV_FlyInvertedAtLastMerge = false;
+
+  ZAV_Thread_HUD_Stuff ZAV_vZAV_Thread_HUD_Stuff;
+  ZAV_APIValues ZAV_vZAV_APIValues;
+  ZAV_PositionEstimator ZAV_vZAV_PositionEstimator;
+  int ZAV_NCOMRecordsReceived = 0;
+
+  // In the order of ZAV_QuantityN.
+  double ZAV_Targets[ZAV_NQUANTITIES] = {};
+  bool ZAV_Primed[ZAV_NQUANTITIES] = {};
+
+  bool ZAV_OnGround = true;
+  bool ZAV_BrakesHeld = false;
+  double ZAV_HeightAboveGround = 0.0;
+  ZAV_Diagnostic_Type<double> ZAV_PreviousSpeed;
+
+  // The sequences' requests; the sequencer runs them.
+  bool ZAV_TakeOffActive = false;
+  bool ZAV_LandActive = false;
+  bool ZAV_CircuitActive = false;
+  bool ZAV_TuningActive = false;
+  int ZAV_HeadingForWaypointN = -1;
+
+  ZAV_InterlockedLong ZAV_ThrottleBusyCounter;
+  double ZAV_ThrottleAtLastPress = 0.0;
+  const ZAV_PerformanceRow* ZAV_pPerformanceRow = nullptr;
+
+  ZAV_FlightStatus ZAV_vZAV_FlightStatus;
+
+  platform::CWinThread* ZAV_pCWinThread_Throttle = nullptr;
+  platform::CWinThread* ZAV_pCWinThread_HUD = nullptr;
+};
