@@ -1,0 +1,92 @@
+#include "app/Flights/FlightOptions.h"
+
+#include <vector>
+
+namespace ornavel {
+
+namespace {
+
+// The parts of a text between separators, or an empty list when a part is empty.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    if (at == text.size() || text[at] == separator) {
+      parts.push_back(text.substr(start, at - start));
+      start = at + 1;
+    }
+  }
+  return parts;
+}
+
+// One part as a number within its range; what is wrong with it otherwise.
+std::string ReadPart(std::string_view part, std::string_view what, double low, double high, double& value) {
+  if (std::string problem = ReadNumberText(part, false, value); !problem.empty()) {
+    return std::string(what) + ": " + problem;
+  }
+  if (value < low || value > high) {
+    return std::string(what) + " " + std::string(part) + " is out of range (" + NumberText(low) + " to " +
+           NumberText(high) + ")";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string AirStartOption::Parse(std::string_view text, std::optional<simulator::InFlightStart>& value) const {
+  const std::vector<std::string_view> parts = Split(text, ',');
+  if (parts.size() != 3) {
+    return "\"" + std::string(text) + "\" is not ALT,SPEED,HEADING (three numbers with commas between)";
+  }
+  simulator::InFlightStart start;
+  for (std::string problem : {ReadPart(parts[0], "the altitude", 500.0, 50000.0, start.altitudeFt),
+                              ReadPart(parts[1], "the speed", 60.0, 900.0, start.airspeedKt),
+                              ReadPart(parts[2], "the heading", 0.0, 360.0, start.headingDeg)}) {
+    if (!problem.empty()) return problem;
+  }
+  value = start;
+  return {};
+}
+
+std::string WindOption::DefaultText(const simulator::Wind& wind) const {
+  return NumberText(wind.fromDeg) + "/" + NumberText(wind.speedKt);
+}
+
+std::string WindOption::Parse(std::string_view text, simulator::Wind& value) const {
+  const std::vector<std::string_view> parts = Split(text, '/');
+  if (parts.size() != 2) {
+    return "\"" + std::string(text) + "\" is not DIR/KT (a direction and a speed with a slash between)";
+  }
+  simulator::Wind wind;
+  for (std::string problem : {ReadPart(parts[0], "the direction", 0.0, 360.0, wind.fromDeg),
+                              ReadPart(parts[1], "the speed", 0.0, 100.0, wind.speedKt)}) {
+    if (!problem.empty()) return problem;
+  }
+  value = wind;
+  return {};
+}
+
+std::string TargetOption::Parse(std::string_view text, std::optional<double>& value) const {
+  double target = 0.0;
+  if (std::string problem = number.Parse(text, target); !problem.empty()) {
+    return problem;
+  }
+  value = target;
+  return {};
+}
+
+namespace options {
+
+const AirStartOption kAir{};
+const WindOption kWind{};
+const PathOption kRecord{"--record", "Switch the flight data recorder on, into this file", {}};
+// The ranges of the normal-view panel's entries.
+const TargetOption kAltitude{{"--altitude", "Hold this altitude, ft", -99999.0, 9999999.0}};
+const TargetOption kHeading{{"--heading", "Hold this heading, deg", 0.0, 360.0}};
+const TargetOption kSpeed{{"--speed", "Hold this indicated airspeed, kt", 0.0, 99999.0}};
+const TargetOption kVerticalSpeed{{"--vertical-speed", "Hold this vertical speed, ft/min", -999999.0, 999999.0}};
+const TargetOption kBank{{"--bank", "Hold this bank, deg (right wing down positive)", -180.0, 180.0}};
+
+}  // namespace options
+
+}  // namespace ornavel

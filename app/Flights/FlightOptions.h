@@ -1,0 +1,72 @@
+#pragma once
+// The options of the commands that fly a whole program headless (hold, and
+// the mission commands after it), beside the shared ones: where the flight
+// starts in the air, the wind, the recorder's file, and the targets of the
+// holds. Each is defined once here, checked as it is parsed.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "ZAV_Simulator/Host/SimulatorHost.h"
+#include "ZAV_Simulator/Model/World.h"
+#include "app/CommandLine/NumberOption.h"
+#include "app/CommandLine/PathOption.h"
+
+namespace ornavel {
+
+// --air ALT,SPEED,HEADING: flying from there (feet, knots, degrees) over the
+// start runway's threshold, instead of standing on the runway.
+struct AirStartOption {
+  std::string name = "--air";
+  std::string help = "Start flying: altitude ft, indicated airspeed kt, heading deg, over the runway's threshold";
+  std::optional<simulator::InFlightStart> defaultValue;
+
+  std::string HelpText() const { return help; }
+  std::string TypeName() const { return "ALT,SPEED,HEADING"; }
+  std::string DefaultText(const std::optional<simulator::InFlightStart>&) const { return {}; }
+  std::string Parse(std::string_view text, std::optional<simulator::InFlightStart>& value) const;
+};
+
+// --wind DIR/KT: a steady wind from a direction (degrees) at a speed (knots).
+struct WindOption {
+  std::string name = "--wind";
+  std::string help = "A steady wind: the direction it blows from, deg, and its speed, kt";
+  std::optional<simulator::Wind> defaultValue;
+
+  std::string HelpText() const { return help; }
+  std::string TypeName() const { return "DIR/KT"; }
+  std::string DefaultText(const simulator::Wind& wind) const;
+  std::string Parse(std::string_view text, simulator::Wind& value) const;
+};
+
+// A hold's target: given, the hold is engaged with it.
+struct TargetOption {
+  explicit TargetOption(NumberOption<double> target) : number(std::move(target)), name(number.name) {}
+
+  NumberOption<double> number;
+  std::string name;
+  std::optional<double> defaultValue;
+
+  std::string HelpText() const { return number.HelpText(); }
+  std::string TypeName() const { return number.TypeName(); }
+  std::string DefaultText(const std::optional<double>&) const { return {}; }
+  std::string Parse(std::string_view text, std::optional<double>& value) const;
+};
+
+namespace options {
+
+extern const AirStartOption kAir;
+extern const WindOption kWind;
+// --record FILE: the flight data recorder on, into FILE.
+extern const PathOption kRecord;
+extern const TargetOption kAltitude;
+extern const TargetOption kHeading;
+extern const TargetOption kSpeed;
+extern const TargetOption kVerticalSpeed;
+extern const TargetOption kBank;
+
+}  // namespace options
+
+}  // namespace ornavel

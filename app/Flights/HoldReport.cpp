@@ -1,0 +1,140 @@
+#include "app/Flights/HoldReport.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "ZAV_Simulator/Model/AircraftType.h"
+
+namespace ornavel {
+
+namespace {
+
+// The figures a hold is judged by: feet, degrees, knots.
+constexpr double kSettledAltitudeFt = 20.0;
+constexpr double kSettledHeadingDeg = 2.0;
+constexpr double kSettledSpeedKt = 3.0;
+constexpr double kOvershootAltitudeFt = 50.0;
+constexpr double kOvershootHeadingDeg = 5.0;
+constexpr double kOvershootSpeedKt = 5.0;
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+  char buffer[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  return buffer;
+}
+
+// No "-0": a value that rounds to zero shows as zero.
+double Tidy(double value, int decimals) { return std::abs(value) < std::pow(10.0, -decimals) / 2.0 ? 0.0 : value; }
+
+std::string Value(bool has, double value, int width, int decimals) {
+  return has ? Format("%*.*f", width, decimals, Tidy(value, decimals)) : Format("%*s", width, "-");
+}
+
+std::string Target(const std::optional<double>& target, int width) {
+  return target ? Format("%*.0f", width, *target) : Format("%*s", width, "-");
+}
+
+std::string Clock(double seconds) {
+  const long whole = std::lround(seconds);
+  return Format("%ld:%02ld", whole / 60, whole % 60);
+}
+
+}  // namespace
+
+std::vector<HoldCheck> HoldChecks(const HoldResult& r) {
+  std::vector<HoldCheck> checks;
+  const auto add = [&checks](const char* quantity, const char* unit, const HoldJudgement& j, double settled,
+                             double overshoot, double difference) {
+    if (j.held) {
+      checks.push_back({quantity, unit, j, settled, overshoot, std::abs(difference) > settled});
+    }
+  };
+  add("altitude", "ft", r.altitude, kSettledAltitudeFt, kOvershootAltitudeFt, r.altitude.start - r.altitude.target);
+  add("heading", "deg", r.heading, kSettledHeadingDeg, kOvershootHeadingDeg,
+      std::remainder(r.heading.start - r.heading.target, 360.0));
+  add("speed", "kt", r.speed, kSettledSpeedKt, kOvershootSpeedKt, r.speed.start - r.speed.target);
+  return checks;
+}
+
+bool HoldPassed(const HoldResult& result) {
+  if (result.crashed || result.disengaged || result.statusRecords == 0) {
+    return false;
+  }
+  for (const HoldCheck& check : HoldChecks(result)) {
+    if (!check.SettledMet() || !check.OvershootMet()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string FormatHoldHeading(const HoldOptions& o) {
+  std::string text = "ornavel hold: the " + std::string(simulator::AircraftTypeName(o.aircraft)) + ", ";
+  text += o.air ? Format("flying at %.0f ft, %.0f kt, heading %.0f", o.air->altitudeFt, o.air->airspeedKt,
+                         o.air->headingDeg)
+                : "standing on " + o.runway;
+  if (o.wind.speedKt > 0.0) {
+    text += Format(", wind %.0f/%.0f", o.wind.fromDeg, o.wind.speedKt);
+  }
+  text += Format("; %.1f virtual minutes, render window %d x %d\n", o.minutes, o.width, o.height);
+  text += "Every 10 virtual seconds: the target, the simulator's truth, what the autopilot read from the HUD "
+          "(- for no reading), and the stick (-999 .. 999).\n";
+  text += Format("%6s | %-20s | %-16s | %-16s | %-16s | %-20s | %-9s\n", "", "altitude, ft", "heading, deg",
+                 "speed, kt", "bank, deg", "v/s, ft/min", "stick");
+  text += Format("%6s | %6s %6s %6s | %4s %6s %4s | %4s %6s %4s | %4s %6s %4s | %6s %6s %6s | %4s %4s\n", "time",
+                 "target", "truth", "HUD", "tgt", "truth", "HUD", "tgt", "truth", "HUD", "tgt", "truth", "HUD",
+                 "target", "truth", "HUD", "x", "y");
+  return text;
+}
+
+std::string FormatHoldRow(const HoldRow& row, const HoldOptions& o) {
+  const simulator::TruthSnapshot& t = row.truth;
+  const ZAV_Thread_HUD_Stuff& h = row.hud;
+  return Format("%6s | %6s %6.0f %6s | %4s %6.1f %4s | %4s %6.1f %4s | %4s %6.1f %4s | %6s %6.0f %6s | %4d %4d%s\n",
+                Clock(row.elapsedS).c_str(), Target(o.altitude, 6).c_str(), t.altitudeFt,
+                Value(h.ZAV_HasAltitude, h.ZAV_Measured_HUD_Altitude, 6, 0).c_str(), Target(o.heading, 4).c_str(),
+                Tidy(t.headingDeg, 1), Value(h.ZAV_HasHeading, h.ZAV_Measured_HUD_Heading, 4, 0).c_str(),
+                Target(o.speed, 4).c_str(), Tidy(t.airspeedKt, 1),
+                Value(h.ZAV_HasSpeed, h.ZAV_Measured_HUD_Speed, 4, 0).c_str(), Target(o.bank, 4).c_str(),
+                Tidy(t.bankDeg, 1), Value(h.ZAV_HasBank, h.ZAV_Measured_HUD_Bank, 4, 0).c_str(),
+                Target(o.verticalSpeed, 6).c_str(), Tidy(t.verticalSpeedFpm, 0),
+                Value(h.ZAV_HasVerticalSpeed, h.ZAV_Measured_HUD_VerticalSpeed, 6, 0).c_str(),
+                row.status.ZAV_StickX, row.status.ZAV_StickY, t.crashed ? "  CRASHED" : "");
+}
+
+std::string FormatHoldSummary(const HoldResult& r) {
+  std::string text = Format("%.1f virtual minutes flown in %.1f s of wall time (%.0f times real time); %d control steps.\n",
+                            r.virtualSeconds / 60.0, r.wallSeconds,
+                            r.wallSeconds > 0.0 ? r.virtualSeconds / r.wallSeconds : 0.0, r.statusRecords);
+  if (r.crashed) text += "The aircraft crashed.\n";
+  if (r.disengaged) text += "The autopilot disengaged: an error reached the main window.\n";
+  if (r.statusRecords == 0) text += "The autopilot never stepped: no position from the automation interface.\n";
+  for (const HoldCheck& c : HoldChecks(r)) {
+    const HoldJudgement& j = c.judgement;
+    text += Format("%-8s target %.0f %s: ", c.quantity, j.target, c.unit);
+    if (!j.reachedS) {
+      text += "not reached in the time flown\n";
+      continue;
+    }
+    if (!j.settled()) {
+      text += Format("reached after %.0f s, too late to judge it settled\n", *j.reachedS);
+      continue;
+    }
+    text += Format("reached after %.0f s; largest error once settled %.1f %s (tolerance %.0f)%s", *j.reachedS,
+                   j.settledError, c.unit, c.settledTolerance, c.SettledMet() ? "" : " MISSED");
+    if (c.change) {
+      text += Format("; overshoot %.1f %s (tolerance %.0f)%s", j.overshoot, c.unit, c.overshootTolerance,
+                     c.OvershootMet() ? "" : " MISSED");
+    }
+    text += "\n";
+  }
+  text += HoldPassed(r) ? "Held within every tolerance.\n" : "Not held within the tolerances.\n";
+  return text;
+}
+
+}  // namespace ornavel

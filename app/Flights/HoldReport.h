@@ -1,0 +1,35 @@
+#pragma once
+// What `ornavel hold` prints: a heading, a row every 10 virtual seconds
+// (targets, the simulator's truth, what the HUD read, the stick) and a
+// summary judging each hold against its tolerances.
+
+#include <string>
+#include <vector>
+
+#include "app/Flights/HoldFlight.h"
+
+namespace ornavel {
+
+// One hold's figures against its tolerances: settled error always, the
+// overshoot only when the hold had a change to make.
+struct HoldCheck {
+  const char* quantity;  // "altitude"
+  const char* unit;      // "ft"
+  HoldJudgement judgement;
+  double settledTolerance;
+  double overshootTolerance;
+  bool change;  // the truth started further from the target than the tolerance
+
+  bool SettledMet() const { return !judgement.settled() || judgement.settledError <= settledTolerance; }
+  bool OvershootMet() const { return !change || judgement.overshoot <= overshootTolerance; }
+};
+
+std::vector<HoldCheck> HoldChecks(const HoldResult& result);
+// It flew, did not crash, stayed engaged, and every check that could be made was met.
+bool HoldPassed(const HoldResult& result);
+
+std::string FormatHoldHeading(const HoldOptions& options);
+std::string FormatHoldRow(const HoldRow& row, const HoldOptions& options);
+std::string FormatHoldSummary(const HoldResult& result);
+
+}  // namespace ornavel
