@@ -241,9 +241,22 @@ bool ZAV_HUDReaders::ZAV_SetupTape(ZAV_Reader reader, const ZAV_TapeLayout& layo
   const int ty = pointerY - limit - 10;
   const int by = pointerY + limit + 10;
   const POINT origin = ClientOrigin(client);
-  ZAV_Readers[reader]->ZAV_SetTape(origin, lx + origin.x, rx + origin.x, ty + origin.y, by + origin.y,
-                                   POINT{farthest.x - lx, pointerY - ty}, &ZAV_Up, &ZAV_Down, limit, std::min(td, 68 * td),
-                                   std::max(td, 68 * td), -10, 10, 1.0, span, layout.scale);
+  ZAV_Readers[reader]->ZAV_SetTape({.windowOrigin = origin,
+                                    .screenLx = lx + origin.x,
+                                    .screenRx = rx + origin.x,
+                                    .screenTy = ty + origin.y,
+                                    .screenBy = by + origin.y,
+                                    .refPoint = POINT{farthest.x - lx, pointerY - ty},
+                                    .pStep1 = &ZAV_Up,
+                                    .pStep2 = &ZAV_Down,
+                                    .searchLimit = limit,
+                                    .dlx = std::min(td, 68 * td),
+                                    .drx = std::max(td, 68 * td),
+                                    .dty = -10,
+                                    .dby = 10,
+                                    .numberMultiplier = 1.0,
+                                    .pixelsPerStep = span,
+                                    .scale = layout.scale});
   return true;
 }
 
@@ -263,10 +276,24 @@ bool ZAV_HUDReaders::ZAV_SetupHeadingTape(const RECT& client) {
   const int x1 = from.x;
   const int x2 = to.x;
   const int y = from.y;
-  // The labels are searched for two rows above the row's middle.
-  ZAV_Readers[ZAV_HeadingTapeReader]->ZAV_SetTape(ClientOrigin(client), x1, x2, y - 12, y + 12,
-                                                  POINT{(x2 - x1) / 2, 10}, &ZAV_Left, &ZAV_Right, (x2 - x1) / 2,
-                                                  (x1 - x2) / 4, (x2 - x1) / 4, -12, 12, 10.0, x2 - x1, -41.0);
+  // The labels are searched for two rows above the row's middle; a label
+  // counts tens of degrees, a row's width -41.
+  ZAV_Readers[ZAV_HeadingTapeReader]->ZAV_SetTape({.windowOrigin = ClientOrigin(client),
+                                                   .screenLx = x1,
+                                                   .screenRx = x2,
+                                                   .screenTy = y - 12,
+                                                   .screenBy = y + 12,
+                                                   .refPoint = POINT{(x2 - x1) / 2, 10},
+                                                   .pStep1 = &ZAV_Left,
+                                                   .pStep2 = &ZAV_Right,
+                                                   .searchLimit = (x2 - x1) / 2,
+                                                   .dlx = (x1 - x2) / 4,
+                                                   .drx = (x2 - x1) / 4,
+                                                   .dty = -12,
+                                                   .dby = 12,
+                                                   .numberMultiplier = 10.0,
+                                                   .pixelsPerStep = x2 - x1,
+                                                   .scale = -41.0});
   return true;
 }
 

@@ -90,27 +90,25 @@ void ZAV_ReadScreenHelper::ZAV_SetGauge(int lx, int rx, int ty, int by, const PO
   ZAV_Init();
 }
 
-void ZAV_ReadScreenHelper::ZAV_SetTape(POINT windowOrigin, int screenLx, int screenRx, int screenTy, int screenBy,
-                                       POINT refPoint, const POINT* pStep1, const POINT* pStep2, int searchLimit,
-                                       int dlx, int drx, int dty, int dby, double numberMultiplier, int pixelsPerStep,
-                                       double scale) {
-  ZAV_ScreenLx.ZAV_Set(screenLx);
-  ZAV_ScreenRx.ZAV_Set(screenRx);
-  ZAV_ScreenTy.ZAV_Set(screenTy);
-  ZAV_ScreenBy.ZAV_Set(screenBy);
-  ZAV_SetRectangle(screenLx - windowOrigin.x, screenRx - windowOrigin.x, screenTy - windowOrigin.y,
-                   screenBy - windowOrigin.y);
-  ZAV_RefPoint.ZAV_Set(refPoint);
-  ZAV_pStep1 = pStep1;
-  ZAV_pStep2 = pStep2;
-  ZAV_SearchLimit.ZAV_Set(searchLimit);
-  ZAV_dlx.ZAV_Set(dlx);
-  ZAV_drx.ZAV_Set(drx);
-  ZAV_dty.ZAV_Set(dty);
-  ZAV_dby.ZAV_Set(dby);
-  ZAV_NumberMultiplier.ZAV_Set(numberMultiplier);
-  ZAV_PixelsPerStep.ZAV_Set(pixelsPerStep);
-  ZAV_Scale.ZAV_Set(scale);
+void ZAV_ReadScreenHelper::ZAV_SetTape(const ZAV_TapeSetup& setup) {
+  ZAV_ScreenLx.ZAV_Set(setup.screenLx);
+  ZAV_ScreenRx.ZAV_Set(setup.screenRx);
+  ZAV_ScreenTy.ZAV_Set(setup.screenTy);
+  ZAV_ScreenBy.ZAV_Set(setup.screenBy);
+  const POINT origin = setup.windowOrigin;
+  ZAV_SetRectangle(setup.screenLx - origin.x, setup.screenRx - origin.x, setup.screenTy - origin.y,
+                   setup.screenBy - origin.y);
+  ZAV_RefPoint.ZAV_Set(setup.refPoint);
+  ZAV_pStep1 = setup.pStep1;
+  ZAV_pStep2 = setup.pStep2;
+  ZAV_SearchLimit.ZAV_Set(setup.searchLimit);
+  ZAV_dlx.ZAV_Set(setup.dlx);
+  ZAV_drx.ZAV_Set(setup.drx);
+  ZAV_dty.ZAV_Set(setup.dty);
+  ZAV_dby.ZAV_Set(setup.dby);
+  ZAV_NumberMultiplier.ZAV_Set(setup.numberMultiplier);
+  ZAV_PixelsPerStep.ZAV_Set(setup.pixelsPerStep);
+  ZAV_Scale.ZAV_Set(setup.scale);
   ZAV_Init();
 }
 

@@ -48,12 +48,33 @@ class ZAV_ReadScreenHelper {
   void ZAV_SetNumberArea(int lx, int rx, int ty, int by);
   void ZAV_SetGauge(int lx, int rx, int ty, int by, const platform::POINT* pStep1, const platform::POINT* pStep2,
                     int searchLimit, int pixelsPerStep, double scale, double offset);
-  // The rectangle in screen coordinates; windowOrigin is the client area's
-  // top-left on screen. refPoint is relative to the rectangle.
-  void ZAV_SetTape(platform::POINT windowOrigin, int screenLx, int screenRx, int screenTy, int screenBy,
-                   platform::POINT refPoint, const platform::POINT* pStep1, const platform::POINT* pStep2,
-                   int searchLimit, int dlx, int drx, int dty, int dby, double numberMultiplier, int pixelsPerStep,
-                   double scale);
+  // A tape reader's layout. The reading searches from refPoint for a green
+  // enough pixel, alternating between the two steps, reads the number in an
+  // area about it and gives
+  //   number x numberMultiplier + (pixels from refPoint / pixelsPerStep) x scale.
+  struct ZAV_TapeSetup {
+    platform::POINT windowOrigin{};  // the client area's top-left on screen
+    // The capture rectangle, inclusive, in screen coordinates.
+    int screenLx = 0;
+    int screenRx = 0;
+    int screenTy = 0;
+    int screenBy = 0;
+    platform::POINT refPoint{};  // where the search starts, relative to the rectangle
+    // The search tests refPoint, then refPoint + step 2, refPoint + step 1,
+    // refPoint + 2 x step 2, ...: searchLimit + 1 passes.
+    const platform::POINT* pStep1 = nullptr;
+    const platform::POINT* pStep2 = nullptr;
+    int searchLimit = 0;
+    // The number area about the pixel found, as inclusive offsets from it.
+    int dlx = 0;
+    int drx = 0;
+    int dty = 0;
+    int dby = 0;
+    double numberMultiplier = 1.0;  // value of one unit of the number read
+    int pixelsPerStep = 1;          // pixels from refPoint per scale step
+    double scale = 0.0;             // value of one scale step
+  };
+  void ZAV_SetTape(const ZAV_TapeSetup& setup);
   // The three points window-relative; stored relative to the rectangle. The
   // direction is kept but the reading does not use it.
   void ZAV_SetBank(platform::POINT pivot, int lx, int rx, int ty, int by, platform::POINT searchStart,

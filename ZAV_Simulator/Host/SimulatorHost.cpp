@@ -15,8 +15,8 @@
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 #include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Host/RenderWindowInput.h"
+#include "ZAV_Simulator/Host/SimulatorAutomation.h"
 #include "ZAV_Simulator/Model/Simulation.h"
-#include "ZAV_Simulator/Model/SimulatorAutomation.h"
 #include "ZAV_Simulator/Render/HudLayout.h"
 #include "ZAV_Simulator/Render/HudRenderer.h"
 

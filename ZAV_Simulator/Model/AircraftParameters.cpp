@@ -8,6 +8,12 @@ namespace simulator {
 
 namespace {
 
+// A cambered wing stalls sooner below zero lift than above: at this share of
+// the positive stall angle.
+constexpr double kNegativeStallShare = 0.8;
+// Past the stall the lift falls away, to no less than this share of its best.
+constexpr double kLeastStalledLiftShare = 0.6;
+
 AircraftParameters MakeSR22() {
   AircraftParameters p;
   p.type = AircraftType::SR22;
@@ -157,19 +163,21 @@ double AircraftParameters::InducedDragFactor() const { return 1.0 / (kPi * oswal
 double AircraftParameters::MaxLift() const { return liftAtZeroAlpha + liftPerDegree * stallAlphaDeg; }
 
 double AircraftParameters::Lift(double alphaDeg) const {
-  const double negativeStallDeg = -stallAlphaDeg * 0.8;
+  const double negativeStallDeg = -stallAlphaDeg * kNegativeStallShare;
   if (alphaDeg > stallAlphaDeg) {
-    return std::max(MaxLift() - liftLossPerDegreePastStall * (alphaDeg - stallAlphaDeg), 0.6 * MaxLift());
+    return std::max(MaxLift() - liftLossPerDegreePastStall * (alphaDeg - stallAlphaDeg),
+                    kLeastStalledLiftShare * MaxLift());
   }
   if (alphaDeg < negativeStallDeg) {
     const double minLift = liftAtZeroAlpha + liftPerDegree * negativeStallDeg;
-    return std::min(minLift + liftLossPerDegreePastStall * (negativeStallDeg - alphaDeg), 0.6 * minLift);
+    return std::min(minLift + liftLossPerDegreePastStall * (negativeStallDeg - alphaDeg),
+                    kLeastStalledLiftShare * minLift);
   }
   return liftAtZeroAlpha + liftPerDegree * alphaDeg;
 }
 
 double AircraftParameters::AlphaForLift(double lift) const {
-  return std::clamp((lift - liftAtZeroAlpha) / liftPerDegree, -stallAlphaDeg * 0.8, stallAlphaDeg);
+  return std::clamp((lift - liftAtZeroAlpha) / liftPerDegree, -stallAlphaDeg * kNegativeStallShare, stallAlphaDeg);
 }
 
 const AircraftParameters& ParametersOf(AircraftType type) {

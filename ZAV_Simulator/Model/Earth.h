@@ -12,6 +12,7 @@ inline constexpr double kMetresPerFoot = 0.3048;
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kFeetPerSecondPerKnot = kFeetPerNauticalMile / 3600.0;
 inline constexpr double kGravityFtPerS2 = 32.174;
+inline constexpr double kSecondsPerMinute = 60.0;
 
 constexpr double Radians(double degrees) { return degrees * kPi / 180.0; }
 constexpr double Degrees(double radians) { return radians * 180.0 / kPi; }

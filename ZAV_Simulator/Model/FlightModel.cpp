@@ -11,96 +11,83 @@ namespace simulator {
 
 namespace {
 
-constexpr double kHorsepowerFtLbPerS = 550.0;
 // Below this the equations of flight are taken at this speed, so that a
 // tail slide stays finite.
 constexpr double kLeastFlyingSpeedFtS = 30.0;
-
-double Lag(double value, double target, double timeConstantS, double dt) {
-  if (timeConstantS <= 0.0) {
-    return target;
-  }
-  return value + (target - value) * (1.0 - std::exp(-dt / timeConstantS));
-}
+// In the air the speed never falls below this (ft/s): the ground track's
+// direction comes from the velocity.
+constexpr double kLeastAirspeedFtS = 1.0;
+// Straight up or down a bank turns the heading infinitely fast; the path's
+// cosine is taken as no less than this.
+constexpr double kLeastPathCosine = 0.05;
+// A runway's direction is taken towards its centreline this far ahead: along
+// a great circle the heading drifts.
+constexpr double kCentrelineSightFt = 100.0;
 
 }  // namespace
 
 FlightModel::FlightModel(AircraftType type, std::shared_ptr<const World> world)
-    : parameters_(&ParametersOf(type)), world_(std::move(world)) {
-  gearPosition_ = 1.0;
-  gearCommandedDown_ = true;
-}
+    : parameters_(&ParametersOf(type)),
+      world_(std::move(world)),
+      engine_(*parameters_),
+      aerodynamics_(*parameters_),
+      ground_(*parameters_) {}
 
-void FlightModel::PlaceOnRunway(const Runway& runway, double alongFt) {
-  position_ = runway.PointAt(alongFt, 0.0);
-  groundElevationFt_ = world_->terrain.ElevationFt(position_);
-  altitudeFt_ = groundElevationFt_ + parameters_->gearHeightFt;
-  // Along a great circle the heading drifts; take the centreline's own direction here.
-  headingDeg_ = HeadingOf(LocalFrameAt(position_), runway.PointAt(alongFt + 100.0, 0.0) - position_);
-  speedFtS_ = 0.0;
+void FlightModel::LevelMotion() {
   flightPathDeg_ = 0.0;
-  alphaDeg_ = parameters_->groundPitchDeg;
-  alphaRateDegS_ = 0.0;
   bankDeg_ = 0.0;
   rollRateDegS_ = 0.0;
-  engine_ = 0.0;
-  gearPosition_ = 1.0;
-  gearCommandedDown_ = true;
-  onGround_ = true;
+  alphaRateDegS_ = 0.0;
+  lastClimbFtS_ = 0.0;
+}
+
+void FlightModel::StartFlight() {
+  LevelMotion();
   braking_ = false;
   crashed_ = false;
   touchdownSinkFpm_ = 0.0;
+}
+
+void FlightModel::PlaceOnRunway(const Runway& runway, double alongFt) {
+  StartFlight();
+  position_ = runway.PointAt(alongFt, 0.0);
+  groundElevationFt_ = world_->terrain.ElevationFt(position_);
+  altitudeFt_ = groundElevationFt_ + parameters_->gearHeightFt;
+  headingDeg_ = HeadingOf(LocalFrameAt(position_), runway.PointAt(alongFt + kCentrelineSightFt, 0.0) - position_);
+  speedFtS_ = 0.0;
+  alphaDeg_ = parameters_->groundPitchDeg;
+  engine_.SpoolTo(0.0);
+  ground_.PlaceGear(true);
+  onGround_ = true;
   lastGroundVelocity_ = {};
-  lastClimbFtS_ = 0.0;
 }
 
 ControlState FlightModel::PlaceInFlight(double latitudeDeg, double longitudeDeg, double altitudeFt,
                                         double headingDeg, double airspeedKt) {
-  const AircraftParameters& p = *parameters_;
+  StartFlight();
   position_ = UnitVector(latitudeDeg, longitudeDeg);
   groundElevationFt_ = world_->terrain.ElevationFt(position_);
   altitudeFt_ = altitudeFt;
   headingDeg_ = WrapDegrees360(headingDeg);
   const AtmosphereSample air = StandardAtmosphere(altitudeFt);
   speedFtS_ = airspeedKt * kFeetPerSecondPerKnot / std::sqrt(air.densityRatio);
-  flightPathDeg_ = 0.0;
-  bankDeg_ = 0.0;
-  rollRateDegS_ = 0.0;
-  alphaRateDegS_ = 0.0;
-  gearCommandedDown_ = !p.retractableGear;
-  gearPosition_ = gearCommandedDown_ ? 1.0 : 0.0;
+  ground_.PlaceGear(!parameters_->retractableGear);
   onGround_ = false;
-  braking_ = false;
-  crashed_ = false;
-  touchdownSinkFpm_ = 0.0;
 
-  const double dynamicPressure = 0.5 * air.densitySlugPerFt3 * speedFtS_ * speedFtS_;
-  const double lift = p.weightLb / (dynamicPressure * p.wingAreaFt2);
-  alphaDeg_ = p.AlphaForLift(lift);
-  const double drag = dynamicPressure * p.wingAreaFt2 *
-                      (p.zeroLiftDrag + gearPosition_ * p.gearDrag + p.InducedDragFactor() * lift * lift);
-  const double available = ThrustLb(speedFtS_, speedFtS_ / air.speedOfSoundFtPerS, air.densityRatio);
-  const double needed = std::clamp((drag / available - p.idleThrustFraction) / (1.0 - p.idleThrustFraction), 0.0, 1.0);
-  engine_ = needed;
+  const Airflow flow = Airflow::At(air, speedFtS_);
+  alphaDeg_ = aerodynamics_.TrimAlphaDeg(flow);
+  const double spool = engine_.SpoolFor(aerodynamics_.TrimDragLb(flow, ground_.GearPosition()), flow);
+  engine_.SpoolTo(spool);
 
   ControlState controls;
-  controls.stickY = std::clamp((alphaDeg_ - p.neutralAlphaDeg) / p.alphaPerStick, -1.0, 1.0);
-  controls.throttle = 1000.0 * needed;
+  controls.stickY = aerodynamics_.StickForAlpha(alphaDeg_);
+  controls.throttle = Engine::kFullThrottle * spool;
   const Vec3 airVelocity = speedFtS_ * HorizontalDirection(LocalFrameAt(position_), headingDeg_);
   lastGroundVelocity_ = airVelocity + WindVelocity();
-  lastClimbFtS_ = 0.0;
   return controls;
 }
 
-void FlightModel::ToggleGear() {
-  if (!parameters_->retractableGear) {
-    return;
-  }
-  if (onGround_ && gearCommandedDown_) {
-    return;  // the wheels carry the aircraft: the gear stays locked down
-  }
-  gearCommandedDown_ = !gearCommandedDown_;
-}
+void FlightModel::ToggleGear() { ground_.ToggleGear(onGround_); }
 
 Vec3 FlightModel::WindVelocity() const {
   const Wind& wind = world_->wind;
@@ -110,24 +97,6 @@ Vec3 FlightModel::WindVelocity() const {
   // The wind blows from its direction towards the opposite one.
   return (wind.speedKt * kFeetPerSecondPerKnot) *
          HorizontalDirection(LocalFrameAt(position_), wind.fromDeg + 180.0);
-}
-
-double FlightModel::ThrustLb(double speedFtS, double mach, double densityRatio) const {
-  const AircraftParameters& p = *parameters_;
-  if (p.jet) {
-    return p.staticThrustLb * (1.0 + p.thrustGainPerMach * mach) * std::pow(densityRatio, 0.7);
-  }
-  const double power = p.powerHp * kHorsepowerFtLbPerS * std::max(densityRatio - (1.0 - densityRatio) / 7.55, 0.0);
-  // A constant-speed propeller: its efficiency climbs towards its best as
-  // 1 - exp(-(v / v0)^2); at low speed the static thrust takes over, falling
-  // away as the aircraft gathers speed.
-  const double referenceFtS = p.propellerEfficiencySpeedKt * kFeetPerSecondPerKnot;
-  const double speed = std::max(speedFtS, 1.0);
-  const double x = speed / referenceFtS;
-  const double propeller = power * p.propellerEfficiency * (1.0 - std::exp(-x * x)) / speed;
-  const double staticPart = p.staticThrustLb * densityRatio *
-                            std::max(0.0, 1.0 - speed / (p.staticThrustFadeKt * kFeetPerSecondPerKnot));
-  return std::max(propeller, staticPart);
 }
 
 double FlightModel::AirspeedOnGround() const {
@@ -163,117 +132,75 @@ void FlightModel::Step(const ControlState& controls, double dt) {
     lastGroundVelocity_ = {};
     return;
   }
-  const AircraftParameters& p = *parameters_;
-  const double mass = p.weightLb / kGravityFtPerS2;
   const AtmosphereSample air = StandardAtmosphere(altitudeFt_);
-
-  // Engine and gear.
-  const double wanted = std::clamp(controls.throttle / 1000.0, 0.0, 1.0);
-  engine_ = Lag(engine_, wanted, wanted > engine_ ? p.spoolUpTimeS : p.spoolDownTimeS, dt);
-  if (p.retractableGear) {
-    const double travel = dt / p.gearTransitS;
-    gearPosition_ = gearCommandedDown_ ? std::min(1.0, gearPosition_ + travel) : std::max(0.0, gearPosition_ - travel);
-  }
-  const bool gearDown = gearPosition_ >= 1.0;
-
-  const double airspeed = onGround_ ? AirspeedOnGround() : speedFtS_;
-  const double dynamicPressure = 0.5 * air.densitySlugPerFt3 * airspeed * airspeed;
-  const double indicatedKt = airspeed * std::sqrt(air.densityRatio) / kFeetPerSecondPerKnot;
-  const double mach = airspeed / air.speedOfSoundFtPerS;
-  const double thrust = ThrustLb(airspeed, mach, air.densityRatio) *
-                        (p.idleThrustFraction + (1.0 - p.idleThrustFraction) * engine_);
-
-  // Pitch: the stick asks for an angle of attack; the aircraft settles there
-  // through its short period response.
-  double alphaWanted = std::clamp(p.neutralAlphaDeg + p.alphaPerStick * std::clamp(controls.stickY, -1.0, 1.0),
-                                  p.minAlphaDeg, p.maxAlphaDeg);
-  if (p.maxLoadFactor > 0.0 && dynamicPressure > 1.0) {
-    alphaWanted = std::min(alphaWanted, p.AlphaForLift(p.maxLoadFactor * p.weightLb / (dynamicPressure * p.wingAreaFt2)));
+  engine_.Follow(controls.throttle, dt);
+  ground_.MoveGear(dt);
+  const Airflow flow = Airflow::At(air, onGround_ ? AirspeedOnGround() : speedFtS_);
+  const double thrustLb = engine_.ThrustLb(flow);
+  Pitch(controls.stickY, flow, dt);
+  const Aerodynamics::Forces forces = aerodynamics_.ForcesAt(alphaDeg_, flow, ground_.GearPosition(), thrustLb);
+  if (onGround_ && ground_.LiftsOff(forces.normalLb)) {
+    // From here the speed is through the air.
+    speedFtS_ = flow.speedFtS;
+    onGround_ = false;
   }
   if (onGround_) {
-    // On the wheels the elevator can only lift the nose, and only with speed.
-    const double authority = std::min(1.0, std::pow(indicatedKt / p.rotationAuthorityKt, 2));
-    alphaWanted = std::clamp(p.groundPitchDeg + authority * std::max(0.0, alphaWanted - p.groundPitchDeg),
-                             p.groundPitchDeg, p.tailStrikePitchDeg);
+    RollOnGround(controls, forces, dt);
+  } else {
+    FlyThroughAir(controls, flow, forces, dt);
+    TouchDownIfLanded();
   }
-  const double omega = p.pitchFrequency;
-  alphaRateDegS_ += (omega * omega * (alphaWanted - alphaDeg_) - 2.0 * p.pitchDamping * omega * alphaRateDegS_) * dt;
-  alphaDeg_ += alphaRateDegS_ * dt;
-  if (onGround_ && (alphaDeg_ < p.groundPitchDeg || alphaDeg_ > p.tailStrikePitchDeg)) {
-    alphaDeg_ = std::clamp(alphaDeg_, p.groundPitchDeg, p.tailStrikePitchDeg);
-    alphaRateDegS_ = 0.0;
-  }
+}
 
-  const double lift = p.Lift(alphaDeg_);
-  const double pastStall = std::max(0.0, std::abs(alphaDeg_) - p.stallAlphaDeg);
-  const double compressibility = std::pow(std::max(0.0, (mach - p.dragRiseMach) / 0.1), 2) * p.dragRisePerMach;
-  const double drag = p.zeroLiftDrag + gearPosition_ * p.gearDrag + p.InducedDragFactor() * lift * lift +
-                      p.stallDragPerDegree * pastStall + compressibility;
-  const double liftForce = dynamicPressure * p.wingAreaFt2 * lift;
-  const double dragForce = dynamicPressure * p.wingAreaFt2 * drag;
-  const double alpha = Radians(alphaDeg_);
-  const double normalForce = liftForce + thrust * std::sin(alpha);
-
+// The stick asks for an angle of attack; the aircraft settles there through
+// its short period response, on the wheels only as far as they let it.
+void FlightModel::Pitch(double stickY, const Airflow& flow, double dt) {
+  double askedDeg = aerodynamics_.AlphaAskedDeg(stickY, flow);
   if (onGround_) {
-    const double load = p.weightLb - normalForce;
-    if (load < 0.0) {
-      // Lift-off: from here the speed is through the air.
-      speedFtS_ = airspeed;
-      onGround_ = false;
-      flightPathDeg_ = 0.0;
-    }
+    askedDeg = ground_.AlphaAskedOnWheelsDeg(askedDeg, flow.indicatedKt);
   }
-
+  aerodynamics_.SettlePitch(askedDeg, dt, alphaDeg_, alphaRateDegS_);
   if (onGround_) {
-    bankDeg_ = 0.0;
-    rollRateDegS_ = 0.0;
-    flightPathDeg_ = 0.0;
-    const bool left = controls.Held(ControlKey::LeftBrake);
-    const bool right = controls.Held(ControlKey::RightBrake);
-    braking_ = left && right;
-    const double load = p.weightLb - normalForce;
-    double friction = gearDown ? p.rollingFriction : p.bellyFriction;
-    if (gearDown && (left || right)) {
-      friction += braking_ ? p.brakingFriction : 0.5 * p.brakingFriction;
+    const double heldDeg = ground_.NoseHeldDeg(alphaDeg_);
+    if (heldDeg != alphaDeg_) {
+      alphaDeg_ = heldDeg;
+      alphaRateDegS_ = 0.0;
     }
-    const double push = thrust * std::cos(alpha) - dragForce;
-    const double resistance = friction * load;
-    double speed = speedFtS_ + (push - resistance) / mass * dt;
-    if (speedFtS_ <= 0.0 && push <= resistance) {
-      speed = 0.0;  // friction holds it
-    }
-    speedFtS_ = std::max(0.0, speed);
-    if (gearDown && left != right && speedFtS_ > 0.0) {
-      // One brake alone swings the aircraft to its side, as tight as the
-      // wheels allow and the tyres hold.
-      const double byRadius = Degrees(speedFtS_ / p.turnRadiusFt);
-      const double byGrip = Degrees(0.3 * kGravityFtPerS2 / speedFtS_);
-      const double rate = std::min({p.steeringRateDegS, byRadius, byGrip});
-      headingDeg_ = WrapDegrees360(headingDeg_ + (left ? -rate : rate) * dt);
-    }
-    const Vec3 along = HorizontalDirection(LocalFrameAt(position_), headingDeg_);
-    MoveOverGround(speedFtS_ * along, 0.0, dt);
-    groundElevationFt_ = world_->terrain.ElevationFt(position_);
-    altitudeFt_ = groundElevationFt_ + p.gearHeightFt;
-    lastClimbFtS_ = 0.0;
-    return;
   }
+}
 
-  // Roll: the stick sets a roll rate, weaker at low speed.
+// On the wheels the wings and the path stay level, as placing and touch-down
+// left them; the aircraft rolls along its heading.
+void FlightModel::RollOnGround(const ControlState& controls, const Aerodynamics::Forces& forces, double dt) {
+  const GroundContact::Brakes brakes{controls.Held(ControlKey::LeftBrake), controls.Held(ControlKey::RightBrake)};
+  braking_ = brakes.left && brakes.right;
+  speedFtS_ = ground_.RolledSpeedFtS(speedFtS_, forces.alongLb, forces.normalLb, brakes, dt);
+  if (const double turnDegS = ground_.SteeringRateDegS(speedFtS_, brakes); turnDegS != 0.0) {
+    headingDeg_ = WrapDegrees360(headingDeg_ + turnDegS * dt);
+  }
+  const Vec3 along = HorizontalDirection(LocalFrameAt(position_), headingDeg_);
+  MoveOverGround(speedFtS_ * along, 0.0, dt);
+  groundElevationFt_ = world_->terrain.ElevationFt(position_);
+  altitudeFt_ = groundElevationFt_ + parameters_->gearHeightFt;
+}
+
+// A point mass flying coordinated, without sideslip: the forces along the
+// path change the speed, those across it bend the path up and into the turn.
+void FlightModel::FlyThroughAir(const ControlState& controls, const Airflow& flow,
+                                const Aerodynamics::Forces& forces, double dt) {
+  const AircraftParameters& p = *parameters_;
   braking_ = false;
-  const double rollAuthority = std::min(1.0, indicatedKt / p.fullRollRateFromKt);
-  rollRateDegS_ = Lag(rollRateDegS_, std::clamp(controls.stickX, -1.0, 1.0) * p.maxRollRateDegS * rollAuthority,
-                      p.rollTimeConstantS, dt);
-  bankDeg_ = WrapDegrees180(bankDeg_ + rollRateDegS_ * dt);
+  aerodynamics_.Roll(controls.stickX, flow, dt, bankDeg_, rollRateDegS_);
 
-  // Flight path: coordinated, without sideslip.
+  const double mass = p.weightLb / kGravityFtPerS2;
   const double gamma = Radians(flightPathDeg_);
   const double bank = Radians(bankDeg_);
   const double speedForTurning = std::max(speedFtS_, kLeastFlyingSpeedFtS);
-  const double acceleration = (thrust * std::cos(alpha) - dragForce) / mass - kGravityFtPerS2 * std::sin(gamma);
-  const double pathRate = (normalForce * std::cos(bank) - p.weightLb * std::cos(gamma)) / (mass * speedForTurning);
-  const double turnRate = normalForce * std::sin(bank) / (mass * speedForTurning * std::max(std::cos(gamma), 0.05));
-  speedFtS_ = std::max(1.0, speedFtS_ + acceleration * dt);
+  const double acceleration = forces.alongLb / mass - kGravityFtPerS2 * std::sin(gamma);
+  const double pathRate = (forces.normalLb * std::cos(bank) - p.weightLb * std::cos(gamma)) / (mass * speedForTurning);
+  const double turnRate =
+      forces.normalLb * std::sin(bank) / (mass * speedForTurning * std::max(std::cos(gamma), kLeastPathCosine));
+  speedFtS_ = std::max(kLeastAirspeedFtS, speedFtS_ + acceleration * dt);
   flightPathDeg_ += Degrees(pathRate) * dt;
   headingDeg_ = WrapDegrees360(headingDeg_ + Degrees(turnRate) * dt);
   // Over the top of a loop the aircraft comes out the other way, upside down.
@@ -286,26 +213,30 @@ void FlightModel::Step(const ControlState& controls, double dt) {
   const double newGamma = Radians(flightPathDeg_);
   const Vec3 along = HorizontalDirection(LocalFrameAt(position_), headingDeg_);
   MoveOverGround(speedFtS_ * std::cos(newGamma) * along + WindVelocity(), speedFtS_ * std::sin(newGamma), dt);
+}
 
-  if (altitudeFt_ - p.gearHeightFt <= world_->terrain.HighestElevationFt()) {
+void FlightModel::TouchDownIfLanded() {
+  const double wheelsFt = altitudeFt_ - parameters_->gearHeightFt;
+  // The terrain is looked up only below its highest point.
+  if (wheelsFt <= world_->terrain.HighestElevationFt()) {
     groundElevationFt_ = world_->terrain.ElevationFt(position_);
-    if (altitudeFt_ - p.gearHeightFt <= groundElevationFt_) {
-      // Touch-down: the wheels (or the belly) take the weight. Too fast a
-      // descent, a wing low or the gear not down, and that is the end of it.
-      touchdownSinkFpm_ = -lastClimbFtS_ * 60.0;
-      crashed_ = touchdownSinkFpm_ > kCrashSinkFpm || std::abs(bankDeg_) > kCrashBankDeg || !gearDown;
-      const Vec3 nose = HorizontalDirection(LocalFrameAt(position_), headingDeg_);
-      speedFtS_ = crashed_ ? 0.0 : std::max(0.0, Dot(lastGroundVelocity_, nose));
-      altitudeFt_ = groundElevationFt_ + p.gearHeightFt;
-      onGround_ = true;
-      flightPathDeg_ = 0.0;
-      bankDeg_ = 0.0;
-      rollRateDegS_ = 0.0;
-      lastClimbFtS_ = 0.0;
-      alphaDeg_ = std::clamp(alphaDeg_, p.groundPitchDeg, p.tailStrikePitchDeg);
-      alphaRateDegS_ = 0.0;
+    if (wheelsFt <= groundElevationFt_) {
+      TouchDown();
     }
   }
+}
+
+// The wheels (or the belly) take the weight. Too fast a descent, a wing low
+// or the gear not down, and that is the end of it.
+void FlightModel::TouchDown() {
+  touchdownSinkFpm_ = -lastClimbFtS_ * kSecondsPerMinute;
+  crashed_ = ground_.Wrecks(touchdownSinkFpm_, bankDeg_);
+  const Vec3 nose = HorizontalDirection(LocalFrameAt(position_), headingDeg_);
+  speedFtS_ = crashed_ ? 0.0 : std::max(0.0, Dot(lastGroundVelocity_, nose));
+  altitudeFt_ = groundElevationFt_ + parameters_->gearHeightFt;
+  onGround_ = true;
+  LevelMotion();
+  alphaDeg_ = ground_.NoseHeldDeg(alphaDeg_);
 }
 
 TruthSnapshot FlightModel::Snapshot() const {
@@ -329,11 +260,11 @@ TruthSnapshot FlightModel::Snapshot() const {
   const double groundSpeed = Length(lastGroundVelocity_);
   s.groundSpeedKt = groundSpeed / kFeetPerSecondPerKnot;
   s.trackDeg = groundSpeed > 0.0 ? HeadingOf(LocalFrameAt(position_), lastGroundVelocity_) : headingDeg_;
-  s.verticalSpeedFpm = lastClimbFtS_ * 60.0;
-  s.engine = engine_;
-  s.gearPosition = gearPosition_;
-  s.gearDown = gearPosition_ >= 1.0;
-  s.gearCommandedDown = gearCommandedDown_;
+  s.verticalSpeedFpm = lastClimbFtS_ * kSecondsPerMinute;
+  s.engine = engine_.Spooled();
+  s.gearPosition = ground_.GearPosition();
+  s.gearDown = ground_.GearDown();
+  s.gearCommandedDown = ground_.GearCommandedDown();
   s.onGround = onGround_;
   s.braking = braking_;
   s.stalled = alphaDeg_ > p.stallAlphaDeg;

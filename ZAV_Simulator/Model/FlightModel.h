@@ -3,12 +3,18 @@
 // spherical earth, whose angle of attack follows the stick through a short
 // period response, which rolls at a rate set by the stick, turns
 // coordinated, and rolls, brakes and steers on its wheels. Stepped by a
-// fixed time; everything is deterministic.
+// fixed time; everything is deterministic. The engine, the aerodynamics and
+// the ground contact are parts of their own; this class holds the motion,
+// moves the point mass and hands each step to the parts that act in it.
 
 #include <memory>
 
+#include "ZAV_Simulator/Model/Aerodynamics.h"
 #include "ZAV_Simulator/Model/AircraftParameters.h"
+#include "ZAV_Simulator/Model/Airflow.h"
 #include "ZAV_Simulator/Model/ControlInput.h"
+#include "ZAV_Simulator/Model/Engine.h"
+#include "ZAV_Simulator/Model/GroundContact.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
 #include "ZAV_Simulator/Model/Vec3.h"
 #include "ZAV_Simulator/Model/World.h"
@@ -19,7 +25,7 @@ namespace simulator {
 struct ControlState {
   double stickX = 0.0;
   double stickY = 0.0;
-  double throttle = 0.0;  // 0 .. 1000
+  double throttle = 0.0;  // 0 .. Engine::kFullThrottle
   bool held[kControlKeyCount] = {};
 
   bool Held(ControlKey key) const { return held[static_cast<int>(key)]; }
@@ -28,8 +34,8 @@ struct ControlState {
 class FlightModel {
  public:
   // A touch-down beyond these (or with the gear not down) wrecks the aircraft.
-  static constexpr double kCrashSinkFpm = 1500.0;
-  static constexpr double kCrashBankDeg = 30.0;
+  static constexpr double kCrashSinkFpm = GroundContact::kCrashSinkFpm;
+  static constexpr double kCrashBankDeg = GroundContact::kCrashBankDeg;
 
   FlightModel(AircraftType type, std::shared_ptr<const World> world);
 
@@ -48,13 +54,27 @@ class FlightModel {
   Vec3 Position() const { return position_; }
 
  private:
+  // Wings and flight path level, nothing turning, no climb: where every
+  // placing and every touch-down starts from.
+  void LevelMotion();
+  // A new flight: level, whole, not braking.
+  void StartFlight();
+  void Pitch(double stickY, const Airflow& flow, double dt);
+  void RollOnGround(const ControlState& controls, const Aerodynamics::Forces& forces, double dt);
+  void FlyThroughAir(const ControlState& controls, const Airflow& flow, const Aerodynamics::Forces& forces,
+                     double dt);
+  // Lands the aircraft if the wheels (or the belly) have reached the ground.
+  void TouchDownIfLanded();
+  void TouchDown();
   Vec3 WindVelocity() const;  // ft/s, earth-centred, at the current position
-  double ThrustLb(double speedFtS, double mach, double densityRatio) const;
   void MoveOverGround(Vec3 groundVelocity, double climbFtS, double dt);
   double AirspeedOnGround() const;
 
   const AircraftParameters* parameters_;
   std::shared_ptr<const World> world_;
+  Engine engine_;
+  Aerodynamics aerodynamics_;
+  GroundContact ground_;
 
   Vec3 position_{1.0, 0.0, 0.0};  // unit vector
   double altitudeFt_ = 0.0;
@@ -65,9 +85,6 @@ class FlightModel {
   double alphaRateDegS_ = 0.0;
   double bankDeg_ = 0.0;
   double rollRateDegS_ = 0.0;
-  double engine_ = 0.0;
-  double gearPosition_ = 1.0;
-  bool gearCommandedDown_ = true;
   bool onGround_ = false;
   bool braking_ = false;
   bool crashed_ = false;

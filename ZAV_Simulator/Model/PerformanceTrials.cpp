@@ -298,16 +298,31 @@ PerformanceFigure Figure(AircraftType type, const char* figure, const char* unit
 
 }  // namespace
 
-bool PerformanceFigure::WithinTolerance() const {
-  if (kind == Kind::AtLeast) {
-    return measured >= target * (1.0 - kTolerance);
+bool PerformanceFigure::Met() const {
+  switch (kind) {
+    case Kind::AtLeast:
+      return measured >= target;
+    case Kind::Between:
+      return measured >= target && measured <= targetHigh;
+    case Kind::About:
+      break;
   }
-  return std::abs(measured - target) <= target * kTolerance;
+  return std::abs(measured - target) <= target * kAboutTolerance;
 }
 
 std::string PerformanceFigure::TargetText() const {
-  char text[64];
-  std::snprintf(text, sizeof text, "%s %.0f %s", kind == Kind::AtLeast ? "at least" : "about", target, unit.c_str());
+  char text[80];
+  switch (kind) {
+    case Kind::AtLeast:
+      std::snprintf(text, sizeof text, "at least %.0f %s", target, unit.c_str());
+      break;
+    case Kind::Between:
+      std::snprintf(text, sizeof text, "between %.0f and %.0f %s", target, targetHigh, unit.c_str());
+      break;
+    case Kind::About:
+      std::snprintf(text, sizeof text, "about %.0f %s \u00b1%.0f%%", target, unit.c_str(), kAboutTolerance * 100.0);
+      break;
+  }
   return text;
 }
 
@@ -356,16 +371,23 @@ std::vector<PerformanceFigure> FlyPerformanceTrials() {
 }
 
 std::string FormatPerformanceTable(const std::vector<PerformanceFigure>& figures) {
+  // printf pads by bytes; "±" takes two.
+  const auto padded = [](const std::string& text, std::size_t width) {
+    const auto characters = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return text + std::string(width > characters ? width - characters : 0, ' ');
+  };
   std::string table;
   char line[200];
-  std::snprintf(line, sizeof line, "%-8s %-46s %-20s %-16s %s\n", "aircraft", "figure", "target", "measured",
-                "within +-15%");
+  std::snprintf(line, sizeof line, "%-8s %-46s %-24s %-16s %s\n", "aircraft", "figure", "target", "measured", "met");
   table += line;
   for (const PerformanceFigure& f : figures) {
     char measured[40];
     std::snprintf(measured, sizeof measured, "%.0f %s", f.measured, f.unit.c_str());
-    std::snprintf(line, sizeof line, "%-8s %-46s %-20s %-16s %s\n", std::string(AircraftTypeName(f.aircraft)).c_str(),
-                  f.figure.c_str(), f.TargetText().c_str(), measured, f.WithinTolerance() ? "yes" : "no");
+    std::snprintf(line, sizeof line, "%-8s %-46s ", std::string(AircraftTypeName(f.aircraft)).c_str(),
+                  f.figure.c_str());
+    table += line + padded(f.TargetText(), 24);
+    std::snprintf(line, sizeof line, " %-16s %s\n", measured, f.Met() ? "yes" : "no");
     table += line;
   }
   return table;

@@ -24,6 +24,28 @@ using screenreading_test::TestWindow;
 
 constexpr platform::COLORREF kGreen = RGB(0, 255, 0);
 
+// A tape searching up and down from the reference point, a small number area
+// about what it finds, 10 pixels per unit.
+ZAV_ReadScreenHelper::ZAV_TapeSetup Tape(POINT windowOrigin, int screenLx, int screenRx, int screenTy, int screenBy,
+                                         POINT refPoint, int searchLimit) {
+  return {.windowOrigin = windowOrigin,
+          .screenLx = screenLx,
+          .screenRx = screenRx,
+          .screenTy = screenTy,
+          .screenBy = screenBy,
+          .refPoint = refPoint,
+          .pStep1 = &ZAV_Up,
+          .pStep2 = &ZAV_Down,
+          .searchLimit = searchLimit,
+          .dlx = 0,
+          .drx = 1,
+          .dty = -1,
+          .dby = 1,
+          .numberMultiplier = 1.0,
+          .pixelsPerStep = 10,
+          .scale = 1.0};
+}
+
 class ReadScreenHelperTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::Desktop().Reset(); }
@@ -111,8 +133,7 @@ TEST_P(TapeSearchTest, TestsStartThenSecondThenFirstDirectionOutward) {
   window.Show();
   ZAV_ReadScreenHelper reader(&matcher);
   // Rectangle x 10..30, y 10..50 of the client; reference (10, 20) in it.
-  reader.ZAV_SetTape(POINT{50, 60}, 60, 80, 70, 110, POINT{10, 20}, &ZAV_Up, &ZAV_Down, c.limit, 0, 1, -1, 1, 1.0, 10,
-                     1.0);
+  reader.ZAV_SetTape(Tape(POINT{50, 60}, 60, 80, 70, 110, POINT{10, 20}, c.limit));
   double value = 0.0;
   reader.ZAV_ReadTape(value, window.Handle());
   ASSERT_EQ(reader.ZAV_PointWherePureGreenWasFound.ZAV_HasAValue(), c.expectFound);
@@ -141,7 +162,7 @@ TEST_F(ReadScreenHelperTest, TapeSearchIgnoresGreensThatAreNotGreenEnough) {
   window.Frame().SetPixel(10, 23, RGB(0, 64, 0));
   window.Show();
   ZAV_ReadScreenHelper reader(&matcher);
-  reader.ZAV_SetTape(POINT{0, 0}, 0, 30, 0, 39, POINT{10, 20}, &ZAV_Up, &ZAV_Down, 5, 0, 1, -1, 1, 1.0, 10, 1.0);
+  reader.ZAV_SetTape(Tape(POINT{0, 0}, 0, 30, 0, 39, POINT{10, 20}, 5));
   double value = 0.0;
   reader.ZAV_ReadTape(value, window.Handle());
   ASSERT_TRUE(reader.ZAV_PointWherePureGreenWasFound.ZAV_HasAValue());
@@ -365,7 +386,9 @@ TEST_F(ReadScreenHelperDeathTest, BrokenInvariantsEndTheProgram) {
   EXPECT_DEATH(
       {
         ZAV_ReadScreenHelper reader(&matcher);
-        reader.ZAV_SetTape(POINT{0, 0}, 0, 9, 0, 9, POINT{5, 5}, &ZAV_Up, &ZAV_Down, 3, 2, 1, -1, 1, 1.0, 10, 1.0);
+        ZAV_ReadScreenHelper::ZAV_TapeSetup setup = Tape(POINT{0, 0}, 0, 9, 0, 9, POINT{5, 5}, 3);
+        setup.dlx = 2;  // beyond drx
+        reader.ZAV_SetTape(setup);
         double value = 0.0;
         reader.ZAV_ReadTape(value, window.Handle());
       },

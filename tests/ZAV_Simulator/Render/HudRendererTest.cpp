@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -224,23 +225,58 @@ TEST(HudRendererTest, TheHudUsesItsFewColoursOnly) {
   EXPECT_GT(green, 1000);
 }
 
+// A gauge reader's view of a marker row between end marks at top and bottom:
+// the signed position of the nearer mark about the middle row.
+double GaugeFraction(int top, int bottom, int row) {
+  const int middle = top + (bottom - top + 1) / 2;
+  const int d1 = row <= middle ? middle - row : middle - top;
+  const int d2 = row >= middle ? row - middle : bottom - middle;
+  if (d1 + d2 == 0) return 0.0;
+  return d1 >= d2 ? static_cast<double>(d2) / (d1 + d2) : -static_cast<double>(d1) / (d1 + d2);
+}
+
 TEST(HudRendererTest, GaugeMarkersGiveTheReadingTheFractionAsked) {
-  // A reader's view: the middle row, the nearer of the marker and the end marks.
-  auto read = [](int top, int bottom, int row) {
-    const int middle = top + (bottom - top + 1) / 2;
-    const int d1 = row <= middle ? middle - row : middle - top;
-    const int d2 = row >= middle ? row - middle : bottom - middle;
-    if (d1 + d2 == 0) return 0.0;
-    return d1 >= d2 ? static_cast<double>(d2) / (d1 + d2) : -static_cast<double>(d1) / (d1 + d2);
-  };
   for (const auto& [top, bottom] : {std::pair{100, 340}, std::pair{50, 171}}) {
     for (double fraction = -0.5; fraction <= 0.5; fraction += 0.01) {
       const int row = HudRenderer::GaugeMarkerRow(top, bottom, fraction, true);
       EXPECT_GT(row, top);
       EXPECT_LT(row, bottom);
-      EXPECT_NEAR(read(top, bottom, row), fraction, 0.01) << fraction;
+      EXPECT_NEAR(GaugeFraction(top, bottom, row), fraction, 0.01) << fraction;
     }
     EXPECT_NE(HudRenderer::GaugeMarkerRow(top, bottom, 0.0, false), top + (bottom - top + 1) / 2);
+  }
+}
+
+// The throttle's errors are the pixels' own and carry no bias: each value is
+// drawn where the reading comes nearest it of all the rows a marker could
+// honestly take (a blank row from either end mark, reading above half above
+// the middle). Half throttle itself cannot be read (the middle row reads 0),
+// nor full throttle (a marker as far above the middle as the bottom mark is
+// below it reads 0): their errors are a row's worth, 7.8 at 659 x 659.
+TEST(HudRendererTest, TheThrottleMarkerStandsWhereTheReadingComesNearest) {
+  for (const Size size : kSizes) {
+    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const HudLayout layout(size.width, size.height);
+    const int top = layout.GaugeTop();
+    const int bottom = layout.GaugeBottom();
+    const int middle = top + (bottom - top + 1) / 2;
+    auto reading = [&](int row) { return GaugeFraction(top, bottom, row) * -1000.0 + 500.0; };
+    double errorSum = 0.0;
+    int count = 0;
+    for (double throttle = 0.0; throttle <= 1000.0; throttle += 0.5) {
+      double nearest = std::numeric_limits<double>::infinity();
+      for (int row = top + 2; row <= bottom - 2; ++row) {
+        if (row != middle && (row < middle) == (reading(row) > 500.0)) {
+          nearest = std::min(nearest, std::abs(reading(row) - throttle));
+        }
+      }
+      const int drawn = HudRenderer::GaugeMarkerRow(top, bottom, (500.0 - throttle) / 1000.0, false);
+      const double error = reading(drawn) - throttle;
+      ASSERT_LE(std::abs(error), nearest + 0.1) << throttle;
+      errorSum += error;
+      ++count;
+    }
+    EXPECT_LT(std::abs(errorSum / count), 0.1);
   }
 }
 

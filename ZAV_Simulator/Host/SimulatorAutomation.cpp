@@ -1,6 +1,7 @@
-#include "ZAV_Simulator/Model/SimulatorAutomation.h"
+#include "ZAV_Simulator/Host/SimulatorAutomation.h"
 
 #include <atomic>
+#include <optional>
 #include <utility>
 
 #include "ZAV_Simulator/Model/AutomationCamera.h"
@@ -10,30 +11,6 @@ namespace simulator {
 
 using platform::HRESULT;
 using platform::S_OK;
-
-AutomationLink::AutomationLink(std::shared_ptr<const World> world, platform::HWND renderWindow, Observer observe)
-    : world_(std::move(world)), renderWindow_(renderWindow), observe_(std::move(observe)) {}
-
-std::optional<AutomationLink::Sample> AutomationLink::Observe() {
-  std::lock_guard lock(mutex_);
-  if (!observe_) {
-    return std::nullopt;
-  }
-  return Sample{observe_(), renderWindow_, world_};
-}
-
-std::optional<platform::HWND> AutomationLink::RenderWindow() {
-  std::lock_guard lock(mutex_);
-  if (!observe_) {
-    return std::nullopt;
-  }
-  return renderWindow_;
-}
-
-void AutomationLink::Disconnect() {
-  std::lock_guard lock(mutex_);
-  observe_ = nullptr;
-}
 
 namespace {
 

@@ -1,8 +1,7 @@
 #pragma once
-// The simulator's automation server: the application, camera and terrain
-// point objects that answer the autopilot's calls through the platform's
-// IApplicationGE. They ask the running simulator through a link, which the
-// simulator cuts when it stops; objects still held then answer
+// What the automation server's objects ask the running simulator through:
+// the aircraft as it is now, the render window and the world. The simulator
+// cuts the link when it stops; objects still held then answer
 // RPC_E_DISCONNECTED.
 
 #include <functional>
@@ -10,7 +9,7 @@
 #include <mutex>
 #include <optional>
 
-#include "ZAV_Platform/Core/Automation.h"
+#include "ZAV_Platform/Core/Types.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
 #include "ZAV_Simulator/Model/World.h"
 
@@ -41,14 +40,5 @@ class AutomationLink {
   platform::HWND renderWindow_;
   Observer observe_;
 };
-
-inline constexpr int kSimulatorVersionMajor = 7;
-inline constexpr int kSimulatorVersionMinor = 3;
-inline constexpr int kSimulatorVersionBuild = 9345;
-
-// A new application object holding one reference.
-platform::IApplicationGE* NewSimulatorApplication(std::shared_ptr<AutomationLink> link);
-// Makes CoCreateInstance hand out application objects on this link.
-void RegisterSimulatorAutomation(std::shared_ptr<AutomationLink> link);
 
 }  // namespace simulator
