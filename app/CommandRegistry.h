@@ -1,6 +1,7 @@
 #pragma once
-// Subcommands of a program register themselves from their own files, so that
-// adding one touches no shared list.
+// Subcommands of the developer tool (tools/) register themselves from their
+// own files, so that adding one touches no shared list. The program's own
+// commands are built on app/CommandLine/Command.h.
 
 #include <CLI/CLI.hpp>
 

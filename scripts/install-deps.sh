@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what building and testing Ornavel needs on Debian, skipping what is there.
+# Installs what building, testing and running Ornavel needs on Debian, skipping what is there.
 set -euo pipefail
+# xvfb and xauth: `xvfb-run`, for flying in a window on a machine without a display.
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-          libpng-dev portaudio19-dev qt6-base-dev)
+          libpng-dev portaudio19-dev qt6-base-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -25,20 +25,21 @@
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
+#include "app/CommandLine/Defaults.h"
 
 namespace ornavel {
 
 struct DemoOptions {
-  simulator::AircraftType aircraft = simulator::AircraftType::SR22;
-  std::string runway = "EGLL 27";
-  double minutes = 5.0;  // of virtual flight, more than 0, at most kMaxMinutes
-  int width = 1278;      // the render window's client area
-  int height = 933;
+  simulator::AircraftType aircraft = Defaults::kAircraft;
+  std::string runway{Defaults::kRunway};
+  double minutes = Defaults::kMinutes;  // of virtual flight, more than 0, at most kMaxMinutes
+  int width = Defaults::kWidth;         // the render window's client area
+  int height = Defaults::kHeight;
 
-  static constexpr double kMaxMinutes = 600.0;
+  static constexpr double kMaxMinutes = Defaults::kMaxMinutes;
   // Where the render window sits on the 2560 x 1440 screen.
-  static constexpr int kLeft = 200;
-  static constexpr int kTop = 120;
+  static constexpr int kLeft = Defaults::kWindowLeft;
+  static constexpr int kTop = Defaults::kWindowTop;
 };
 
 // An empty text when the options can be flown, else what is wrong with them.

@@ -39,6 +39,21 @@ std::string Clock(double seconds) {
   return Format("%ld:%02ld", whole / 60, whole % 60);
 }
 
+// The tolerances missed, e.g. "speed 1.40 kt (tolerance 1)"; empty when all were met.
+std::string Misses(const DemoResult& result, const DemoWorst& w) {
+  std::string misses = result.samples.empty() ? "no HUD record at all" : "";
+  for (const DemoToleranceCheck& check : DemoToleranceChecks(w)) {
+    if (check.Met()) continue;
+    misses += misses.empty() ? "" : "; ";
+    misses += check.worst > check.tolerance
+                  ? Format("%s %.2f%s%s (tolerance %.0f)", check.quantity, check.worst, *check.unit ? " " : "",
+                           check.unit, check.tolerance)
+                  : std::string(check.quantity);
+    if (check.missing > 0) misses += Format(" unread in %d record%s", check.missing, check.missing == 1 ? "" : "s");
+  }
+  return misses;
+}
+
 }  // namespace
 
 std::string FormatDemoHeading(const DemoOptions& o) {
@@ -132,6 +147,8 @@ std::string FormatDemoSummary(const DemoResult& result) {
                    w.missingAltitude, w.missingSpeed, w.missingHeading, w.missingBank, w.missingVerticalSpeed,
                    w.missingThrottle);
   }
+  const std::string misses = Misses(result, w);
+  text += misses.empty() ? "  Tolerances: all met.\n" : "  Tolerances missed: " + misses + "\n";
   const auto answered = std::count_if(result.rows.begin(), result.rows.end(),
                                       [](const DemoRow& row) { return row.position.answered; });
   if (!result.automationConnected) {
@@ -150,6 +167,20 @@ std::string FormatDemoSummary(const DemoResult& result) {
   text += Format("  %.2f virtual minutes flown in %.2f s of wall-clock time (%.2f s per virtual minute)\n", minutes,
                  result.wallSeconds, minutes > 0.0 ? result.wallSeconds / minutes : 0.0);
   return text;
+}
+
+std::vector<DemoToleranceCheck> DemoToleranceChecks(const DemoWorst& w) {
+  return {{"altitude", "ft", w.altitudeFt, DemoTolerance::kAltitudeFt, w.missingAltitude},
+          {"speed", "kt", w.speedKt, DemoTolerance::kSpeedKt, w.missingSpeed},
+          {"heading", "deg", w.headingDeg, DemoTolerance::kHeadingDeg, w.missingHeading},
+          {"bank", "deg", w.bankDeg, DemoTolerance::kBankDeg, w.missingBank},
+          {"throttle", "", w.throttle, DemoTolerance::kThrottle, w.missingThrottle}};
+}
+
+bool DemoPassed(const DemoResult& result) {
+  const std::vector<DemoToleranceCheck> checks = DemoToleranceChecks(result.Worst());
+  return !result.samples.empty() &&
+         std::all_of(checks.begin(), checks.end(), [](const DemoToleranceCheck& check) { return check.Met(); });
 }
 
 }  // namespace ornavel

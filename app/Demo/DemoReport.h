@@ -4,6 +4,7 @@
 // pixels, and the automation interface's position estimate), and a summary.
 
 #include <string>
+#include <vector>
 
 #include "app/Demo/DemoFlight.h"
 
@@ -21,5 +22,24 @@ struct DemoTolerance {
   static constexpr double kBankDeg = 1.0;
   static constexpr double kThrottle = 10.0;
 };
+
+// One tolerance the summary prints, held against the flight: met when every
+// HUD record had the reading and none was off by more.
+struct DemoToleranceCheck {
+  const char* quantity;  // "altitude"
+  const char* unit;      // "ft"; empty for the throttle's units
+  double worst = 0.0;
+  double tolerance = 0.0;
+  int missing = 0;  // records without the reading
+
+  bool Met() const { return missing == 0 && worst <= tolerance; }
+};
+
+// The tolerances the summary prints, in its order.
+std::vector<DemoToleranceCheck> DemoToleranceChecks(const DemoWorst& worst);
+
+// Whether the HUD was read at all and every tolerance met: `ornavel demo`
+// exits 1 otherwise.
+bool DemoPassed(const DemoResult& result);
 
 }  // namespace ornavel

@@ -222,7 +222,7 @@ HoldResult HoldFlight::Run(const std::function<void(const HoldRow&)>& onRow) {
     std::unique_ptr<ZAV_FlightDataRecorder> recorder;
     if (!options_.recordFile.empty()) {
       const std::filesystem::path file = std::filesystem::absolute(options_.recordFile);
-      recorder = std::make_unique<ZAV_FlightDataRecorder>(file.parent_path().string() + "/");
+      recorder = std::make_unique<ZAV_FlightDataRecorder>(file.parent_path().string() + "/", file.filename().string());
       ZAV_FlightDataRecorderEnabled = true;
     }
     HoldMainWindow hub(ZAV_TheWorkerThreadClasses(),

@@ -83,5 +83,45 @@ TEST(DemoReportTest, SummaryNamesTheHudThreadsErrors) {
   EXPECT_NE(text.find("could not be opened"), std::string::npos) << text;
 }
 
+// A flight whose every reading is exact, then spoilt one way per case.
+TEST(DemoReportTest, AToleranceMissedOrAReadingNotMadeFailsTheDemo) {
+  struct Case {
+    const char* what;
+    void (*spoil)(DemoResult&);
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"every reading within", [](DemoResult&) {}, "  Tolerances: all met.\n"},
+      {"altitude off by 4.9 ft", [](DemoResult& r) { r.samples[1].record.ZAV_Measured_HUD_Altitude += 4.9; },
+       "  Tolerances: all met.\n"},
+      {"speed off by 1.5 kt", [](DemoResult& r) { r.samples[1].record.ZAV_Measured_HUD_Speed -= 1.5; },
+       "  Tolerances missed: speed 1.50 kt (tolerance 1)\n"},
+      {"throttle off by 11", [](DemoResult& r) { r.samples[0].record.ZAV_Measured_HUD_Throttle += 11.0; },
+       "  Tolerances missed: throttle 11.00 (tolerance 10)\n"},
+      {"bank not read", [](DemoResult& r) { r.samples[0].record.ZAV_HasBank = false; },
+       "  Tolerances missed: bank unread in 1 record\n"},
+      {"nothing read", [](DemoResult& r) { r.samples.clear(); }, "  Tolerances missed: no HUD record at all\n"},
+  };
+  for (const Case& c : cases) {
+    DemoResult result;
+    for (int n = 0; n < 2; ++n) {
+      DemoHudSample sample;
+      ZAV_Thread_HUD_Stuff& r = sample.record;
+      r.ZAV_HasAltitude = r.ZAV_HasSpeed = r.ZAV_HasHeading = r.ZAV_HasBank = r.ZAV_HasVerticalSpeed =
+          r.ZAV_HasThrottle = true;
+      r.ZAV_Measured_HUD_Altitude = sample.truth.altitudeFt = 1000.0;
+      r.ZAV_Measured_HUD_Speed = sample.truth.airspeedKt = 120.0;
+      r.ZAV_Measured_HUD_Heading = sample.truth.headingDeg = 270.0;
+      r.ZAV_Measured_HUD_Throttle = sample.truth.throttle = 750.0;
+      result.samples.push_back(sample);
+    }
+    c.spoil(result);
+    const bool within = std::string(c.verdict) == "  Tolerances: all met.\n";
+    EXPECT_EQ(DemoPassed(result), within) << c.what;
+    const std::string summary = FormatDemoSummary(result);
+    EXPECT_NE(summary.find(c.verdict), std::string::npos) << c.what << "\n" << summary;
+  }
+}
+
 }  // namespace
 }  // namespace ornavel

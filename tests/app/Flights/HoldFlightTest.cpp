@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "ZAV_Platform/Core/Speaker.h"
@@ -54,6 +58,38 @@ TEST(HoldFlightTest, WithoutAnAutomationServerNothingStepsAndNothingBreaks) {
   const HoldResult result = HoldFlight(options).Run();
   EXPECT_EQ(result.statusRecords, 0);
   EXPECT_NEAR(result.virtualSeconds, 30.0, 0.5);
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(HoldFlightTest, TheSameFlightRecordsTheSameFileLineForStatusRecord) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ornavel-hold-test";
+  std::filesystem::create_directories(folder);
+  std::string files[2];
+  int statusRecords = 0;
+  for (int run = 0; run < 2; ++run) {
+    HoldOptions options = Sr22Cruising(0.5);
+    options.heading = 300.0;
+    options.recordFile = (folder / ("run" + std::to_string(run) + ".csv")).string();
+    statusRecords = HoldFlight(options).Run().statusRecords;
+    files[run] = Contents(options.recordFile);
+  }
+  std::filesystem::remove_all(folder);
+  ASSERT_FALSE(files[0].empty());
+  EXPECT_EQ(files[0], files[1]) << "byte for byte";
+
+  std::istringstream lines(files[0]);
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    ASSERT_EQ(line.back(), '\r');
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 137) << "138 fields in line " << count;
+    ++count;
+  }
+  EXPECT_EQ(count, statusRecords + 1) << "the header, then one line per status record";
 }
 
 }  // namespace

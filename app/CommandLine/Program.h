@@ -1,0 +1,23 @@
+#pragma once
+// The program as a function, so that tests run the real parser in-process:
+// parses the arguments, runs the command they name, returns the exit status
+// (ExitCode). Without a command it flies: `fly` when a display can be
+// opened, else the headless `demo`.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ornavel {
+
+inline constexpr const char* kProgramName = "ornavel";
+
+// The project's version, "0.1".
+std::string_view ProgramVersion();
+
+// arguments: without the program's own name. Bad usage returns 2 before any
+// command runs.
+int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace ornavel

@@ -1,0 +1,93 @@
+// `ornavel hold`: the whole program flying headless on the simulated clock,
+// holding what the pilot engaged on the normal-view panel, judged against
+// the simulator's truth.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZAV_Simulator/Model/AircraftType.h"
+#include "ZAV_Simulator/Model/Terrain.h"
+#include "app/CommandLine/Command.h"
+#include "app/Flights/FlightOptions.h"
+#include "app/Flights/HoldFlight.h"
+#include "app/Flights/HoldReport.h"
+
+namespace {
+
+struct HoldArguments {
+  ornavel::HoldOptions flight;
+  std::optional<simulator::InFlightStart> air;
+  std::string summaryJson;
+};
+
+ornavel::JsonObject Judgement(const ornavel::HoldCheck& check) {
+  const ornavel::HoldJudgement& j = check.judgement;
+  ornavel::JsonObject item;
+  item.Text("unit", check.unit).Number("target", j.target).Number("start", j.start);
+  item.Number("reachedAfterS", j.reachedS ? *j.reachedS : std::nan(""));
+  item.Flag("judged", j.settled()).Number("largestSettledError", j.settledError);
+  item.Number("settledTolerance", check.settledTolerance).Flag("settledMet", check.SettledMet());
+  item.Flag("change", check.change).Number("overshoot", j.overshoot);
+  item.Number("overshootTolerance", check.overshootTolerance).Flag("overshootMet", check.OvershootMet());
+  return item;
+}
+
+ornavel::JsonObject Summary(const ornavel::Console& console, const ornavel::HoldOptions& o,
+                            const ornavel::HoldResult& r) {
+  ornavel::JsonObject summary = console.Summary();
+  summary.Text("aircraft", simulator::AircraftTypeName(o.aircraft)).Text("runway", o.runway);
+  summary.Flag("airborneStart", o.air.has_value());
+  summary.Number("windFromDeg", o.wind.fromDeg).Number("windKt", o.wind.speedKt);
+  summary.Number("width", o.width).Number("height", o.height);
+  for (const ornavel::HoldCheck& check : ornavel::HoldChecks(r)) {
+    summary.Object(check.quantity, Judgement(check));
+  }
+  summary.Flag("crashed", r.crashed).Flag("disengaged", r.disengaged);
+  summary.Number("controlSteps", r.statusRecords);
+  summary.Number("virtualSeconds", r.virtualSeconds).Number("wallSeconds", r.wallSeconds);
+  return summary;
+}
+
+ornavel::ExitCode RunHold(HoldArguments& arguments, ornavel::Console& console) {
+  ornavel::HoldOptions& o = arguments.flight;
+  if (arguments.air) {
+    // Over the runway's threshold, so that the ground below is the airfield's.
+    const simulator::Runway* runway = simulator::Terrain::Earth().FindRunway(o.runway);
+    o.air = *arguments.air;
+    o.air->latitude = runway->thresholdLatitude;
+    o.air->longitude = runway->thresholdLongitude;
+  }
+  std::ostream& out = console.Out();
+  out << ornavel::FormatHoldHeading(o) << std::flush;
+  const ornavel::HoldResult result =
+      ornavel::HoldFlight(o).Run([&out, &o](const ornavel::HoldRow& row) { out << ornavel::FormatHoldRow(row, o) << std::flush; });
+  out << ornavel::FormatHoldSummary(result) << std::flush;
+  const ornavel::ExitCode verdict = ornavel::HoldPassed(result) ? ornavel::ExitCode::Done : ornavel::ExitCode::Failed;
+  return console.WriteSummary(arguments.summaryJson, Summary(console, o, result), verdict);
+}
+
+const ornavel::RegisteredCommand registration(
+    "hold", "Fly the whole autopilot headless, holding the targets given, through the HUD",
+    [](ornavel::Command& command) {
+      auto arguments = std::make_shared<HoldArguments>();
+      ornavel::HoldOptions& flight = arguments->flight;
+      command.Add(ornavel::options::kAircraft, flight.aircraft);
+      command.Add(ornavel::options::kAir, arguments->air);
+      command.Add(ornavel::options::kRunway, flight.runway);
+      CLI::Option* altitude = command.Add(ornavel::options::kAltitude, flight.altitude);
+      CLI::Option* heading = command.Add(ornavel::options::kHeading, flight.heading);
+      command.Add(ornavel::options::kSpeed, flight.speed);
+      // Each pair is held one or the other, as on the panel.
+      command.Add(ornavel::options::kVerticalSpeed, flight.verticalSpeed)->excludes(altitude);
+      command.Add(ornavel::options::kBank, flight.bank)->excludes(heading);
+      command.Add(ornavel::options::kMinutes, flight.minutes);
+      command.Add(ornavel::options::kWind, flight.wind);
+      command.Add(ornavel::options::kWidth, flight.width);
+      command.Add(ornavel::options::kHeight, flight.height);
+      command.Add(ornavel::options::kRecord, flight.recordFile);
+      command.Add(ornavel::options::kSummaryJson, arguments->summaryJson);
+      command.Runs([arguments](ornavel::Console& console) { return RunHold(*arguments, console); });
+    });
+
+}  // namespace
