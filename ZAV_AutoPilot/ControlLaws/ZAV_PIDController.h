@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "ZAV_AutoPilot/ControlLaws/ZAV_PIDControllerTrace.h"
+#include "ZAV_AutoPilot/Records/ZAV_PIDControllerTrace.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_TrendPredictor.h"
 #include "ZAVLIB/ZAV_Diagnostic_Type.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "ZAV_AutoPilot/ControlLaws/ZAV_PIDControllerTrace.h"
+#include "ZAV_AutoPilot/Records/ZAV_PIDControllerTrace.h"
 #include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/Types.h"
