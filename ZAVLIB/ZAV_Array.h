@@ -28,9 +28,9 @@ class ZAV_Array {
 
   // Once per array: allocating a non-empty array is a broken invariant.
   void ZAV_Allocate(std::int32_t NElements) {
-    ZAV_Check(ZAV_NElements == 0, "ZAV_NElements == 0", "..\\ZAVLIB\\ZAV_Array", 97);
-    ZAV_Check(ZAV_pTheElements == nullptr, "ZAV_pTheElements == NULL", "..\\ZAVLIB\\ZAV_Array", 98);
-    ZAV_Check(NElements >= 0, "NElements >= 0", "..\\ZAVLIB\\ZAV_Array", 99);
+    ZAV_CHECK(ZAV_NElements == 0);
+    ZAV_CHECK(ZAV_pTheElements == nullptr);
+    ZAV_CHECK(NElements >= 0);
     ZAV_NElements = NElements;
     ZAV_pTheElements = NElements > 0 ? new T[static_cast<std::size_t>(NElements)] : nullptr;
   }
@@ -38,13 +38,11 @@ class ZAV_Array {
   std::int32_t ZAV_GetNElements() const { return ZAV_NElements; }
 
   const T& operator[](std::int32_t ElementN) const {
-    ZAV_Check(ElementN >= 0 && ElementN < ZAV_NElements, "ElementN >= 0 && ElementN < ZAV_NElements",
-              "..\\ZAVLIB\\ZAV_Array", 152);
+    ZAV_CHECK(ElementN >= 0 && ElementN < ZAV_NElements);
     return ZAV_pTheElements[ElementN];
   }
   T& operator[](std::int32_t ElementN) {
-    ZAV_Check(ElementN >= 0 && ElementN < ZAV_NElements, "ElementN >= 0 && ElementN < ZAV_NElements",
-              "..\\ZAVLIB\\ZAV_Array", 162);
+    ZAV_CHECK(ElementN >= 0 && ElementN < ZAV_NElements);
     return ZAV_pTheElements[ElementN];
   }
 

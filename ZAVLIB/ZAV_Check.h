@@ -10,3 +10,7 @@ inline void ZAV_Check(bool condition, const char* expression, const char* file, 
     ZAV_CheckFailed(expression, file, line);
   }
 }
+
+// Every check of the program: the expression's own text, the source file
+// (relative to the source tree, as the build maps it) and the line.
+#define ZAV_CHECK(condition) ZAV_Check(static_cast<bool>(condition), #condition, __FILE__, __LINE__)

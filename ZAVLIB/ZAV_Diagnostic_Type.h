@@ -16,7 +16,7 @@ class ZAV_Diagnostic_Type {
   }
   bool ZAV_HasAValue() const { return ZAV_HasAValueFlag; }
   T ZAV_GetTheValue() const {
-    ZAV_Check(ZAV_HasAValueFlag, "ZAV_HasAValue", "..\\ZAVLIB\\ZAV_Diagnostic_Type", 75);
+    ZAV_CHECK(ZAV_HasAValueFlag);
     return ZAV_Value;
   }
 

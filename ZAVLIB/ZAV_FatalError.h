@@ -8,6 +8,7 @@
 
 // Ends the program unless 0 <= n < Na.
 void ZAV_CheckArray(int Na, int n, const char* file, int lineN);
+#define ZAV_CHECK_ARRAY(Na, n) ZAV_CheckArray((Na), (n), __FILE__, __LINE__)
 
 // Owner of the program's message boxes: none (0) until the main window
 // exists and registers itself.

@@ -32,8 +32,8 @@ class ZAV_InterlockedObject {
     std::memcpy(ZAV_Words, &initial, sizeof(T));
     ZAV_a.ZAV_Set(0);
     ZAV_b.ZAV_Set(0);
-    ZAV_Check(ZAV_a.ZAV_GetTheValue() == 0, "ZAV_a.ZAV_GetTheValue() == 0", "..\\ZAVLIB\\ZAV_InterlockedObject", 76);
-    ZAV_Check(ZAV_b.ZAV_GetTheValue() == 0, "ZAV_b.ZAV_GetTheValue() == 0", "..\\ZAVLIB\\ZAV_InterlockedObject", 77);
+    ZAV_CHECK(ZAV_a.ZAV_GetTheValue() == 0);
+    ZAV_CHECK(ZAV_b.ZAV_GetTheValue() == 0);
     ZAV_CheckIdle();
   }
   ZAV_InterlockedObject(const ZAV_InterlockedObject&) = delete;
@@ -73,15 +73,12 @@ class ZAV_InterlockedObject {
 
   // No write under way.
   void ZAV_CheckIdle() const {
-    ZAV_Check(ZAV_a.ZAV_GetTheValue() == ZAV_b.ZAV_GetTheValue(), "ZAV_a.ZAV_GetTheValue() == ZAV_b.ZAV_GetTheValue()",
-              "..\\ZAVLIB\\ZAV_InterlockedObject", 124);
+    ZAV_CHECK(ZAV_a.ZAV_GetTheValue() == ZAV_b.ZAV_GetTheValue());
   }
   // Exactly one write under way. The counters wrap together, so compare as
   // unsigned words.
   void ZAV_CheckWriting() const {
-    ZAV_Check(static_cast<std::uint32_t>(ZAV_a.ZAV_GetTheValue()) + 1u ==
-                  static_cast<std::uint32_t>(ZAV_b.ZAV_GetTheValue()),
-              "ZAV_a.ZAV_GetTheValue() + 1 == ZAV_b.ZAV_GetTheValue()", "..\\ZAVLIB\\ZAV_InterlockedObject", 133);
+    ZAV_CHECK(static_cast<std::uint32_t>(ZAV_a.ZAV_GetTheValue()) + 1u == static_cast<std::uint32_t>(ZAV_b.ZAV_GetTheValue()));
   }
 
   // Writes finished and writes begun.

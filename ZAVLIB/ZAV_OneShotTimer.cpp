@@ -17,21 +17,10 @@ platform::DWORD ZAV_OneShotTimer::ZAV_Start(platform::DWORD Milliseconds, platfo
 void ZAV_OneShotTimer::ZAV_Run(ZAV_OneShotTimer_MessageHelper* pZAV_OneShotTimer_MessageHelper) {
   platform::Sleep(pZAV_OneShotTimer_MessageHelper->Milliseconds);
   if (pZAV_OneShotTimer_MessageHelper->hWnd != 0) {
-    ZAV_Check(::platform::PostMessage(pZAV_OneShotTimer_MessageHelper->hWnd, pZAV_OneShotTimer_MessageHelper->Msg,
-                                      pZAV_OneShotTimer_MessageHelper->wParam,
-                                      pZAV_OneShotTimer_MessageHelper->lParam) != 0,
-              "::PostMessage(pZAV_OneShotTimer_MessageHelper->hWnd, pZAV_OneShotTimer_MessageHelper->Msg, "
-              "pZAV_OneShotTimer_MessageHelper->wParam, pZAV_OneShotTimer_MessageHelper->lParam) != 0",
-              "ZAVLIB\\ZAV_OneShotTimer", __LINE__);
+    ZAV_CHECK(::platform::PostMessage(pZAV_OneShotTimer_MessageHelper->hWnd, pZAV_OneShotTimer_MessageHelper->Msg, pZAV_OneShotTimer_MessageHelper->wParam, pZAV_OneShotTimer_MessageHelper->lParam) != 0);
   }
   if (pZAV_OneShotTimer_MessageHelper->ThreadId != 0) {
-    ZAV_Check(::platform::PostThreadMessage(pZAV_OneShotTimer_MessageHelper->ThreadId,
-                                            pZAV_OneShotTimer_MessageHelper->Msg,
-                                            pZAV_OneShotTimer_MessageHelper->wParam,
-                                            pZAV_OneShotTimer_MessageHelper->lParam) != 0,
-              "::PostThreadMessage(pZAV_OneShotTimer_MessageHelper->ThreadId, pZAV_OneShotTimer_MessageHelper->Msg, "
-              "pZAV_OneShotTimer_MessageHelper->wParam, pZAV_OneShotTimer_MessageHelper->lParam) != 0",
-              "ZAVLIB\\ZAV_OneShotTimer", __LINE__);
+    ZAV_CHECK(::platform::PostThreadMessage(pZAV_OneShotTimer_MessageHelper->ThreadId, pZAV_OneShotTimer_MessageHelper->Msg, pZAV_OneShotTimer_MessageHelper->wParam, pZAV_OneShotTimer_MessageHelper->lParam) != 0);
   }
   delete pZAV_OneShotTimer_MessageHelper;
 }

@@ -62,17 +62,9 @@ void ZAV_Timer::ZAV_TimerProc(platform::HWND /*hWnd*/, platform::UINT /*message*
                               platform::DWORD /*time*/) {
   ZAV_Timer* pZAV_Timer = reinterpret_cast<ZAV_Timer*>(idEvent);
   if (pZAV_Timer->ZAV_pCWnd_PostMessagesHere != nullptr) {
-    ZAV_Check(pZAV_Timer->ZAV_pCWnd_PostMessagesHere->PostMessage(pZAV_Timer->ZAV_MsgId, pZAV_Timer->ZAV_wparam,
-                                                                  pZAV_Timer->ZAV_lparam) != 0,
-              "pZAV_Timer->ZAV_pCWnd_PostMessagesHere->PostMessage(pZAV_Timer->ZAV_MsgId, pZAV_Timer->ZAV_wparam, "
-              "pZAV_Timer->ZAV_lparam) != 0",
-              "ZAVLIB\\ZAV_Timer", __LINE__);
+    ZAV_CHECK(pZAV_Timer->ZAV_pCWnd_PostMessagesHere->PostMessage(pZAV_Timer->ZAV_MsgId, pZAV_Timer->ZAV_wparam, pZAV_Timer->ZAV_lparam) != 0);
   }
   if (pZAV_Timer->ZAV_pCWinThread_PostMessagesHere != nullptr) {
-    ZAV_Check(pZAV_Timer->ZAV_pCWinThread_PostMessagesHere->PostThreadMessage(
-                  pZAV_Timer->ZAV_MsgId, pZAV_Timer->ZAV_wparam, pZAV_Timer->ZAV_lparam) != 0,
-              "pZAV_Timer->ZAV_pCWinThread_PostMessagesHere->PostThreadMessage(pZAV_Timer->ZAV_MsgId, "
-              "pZAV_Timer->ZAV_wparam, pZAV_Timer->ZAV_lparam) != 0",
-              "ZAVLIB\\ZAV_Timer", __LINE__);
+    ZAV_CHECK(pZAV_Timer->ZAV_pCWinThread_PostMessagesHere->PostThreadMessage( pZAV_Timer->ZAV_MsgId, pZAV_Timer->ZAV_wparam, pZAV_Timer->ZAV_lparam) != 0);
   }
 }

@@ -26,7 +26,7 @@ class ZAV_VArrayWithConstructor {
 
   // Appends NElements default-constructed elements; gives the first of them.
   T* ZAV_Add(std::int32_t NElements = 1) {
-    ZAV_Check(NElements >= 0, "NElements >= 0", "..\\ZAVLIB\\ZAV_VArrayWithConstructor", 560);
+    ZAV_CHECK(NElements >= 0);
     const std::int32_t firstN = ZAV_NElementsUsed;
     ZAV_NElementsUsed += NElements;
     if (ZAV_NElementsUsed > ZAV_NElementsAllocated) {
@@ -35,8 +35,7 @@ class ZAV_VArrayWithConstructor {
     for (std::int32_t n = firstN; n < ZAV_NElementsUsed; ++n) {
       T* pElement = ZAV_pTheElements + n;
       for (std::size_t i = 0; i < sizeof(T); ++i) {
-        ZAV_Check(reinterpret_cast<const char*>(pElement)[i] == 0, "((char *)pElement)[i] == 0",
-                  "..\\ZAVLIB\\ZAV_VArrayWithConstructor", 582);
+        ZAV_CHECK(reinterpret_cast<const char*>(pElement)[i] == 0);
       }
       new (pElement) T();
     }
@@ -62,8 +61,7 @@ class ZAV_VArrayWithConstructor {
 
  private:
   std::int32_t ZAV_CheckIndex(std::int32_t ElementN) const {
-    ZAV_Check(ElementN >= 0 && ElementN < ZAV_NElementsUsed, "ElementN >= 0 && ElementN < ZAV_NElementsUsed",
-              "..\\ZAVLIB\\ZAV_VArrayWithConstructor", 369);
+    ZAV_CHECK(ElementN >= 0 && ElementN < ZAV_NElementsUsed);
     return ElementN;
   }
 

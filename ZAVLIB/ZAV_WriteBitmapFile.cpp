@@ -38,7 +38,7 @@ std::int64_t ZAV_BitmapImageSize(std::int64_t extentX, std::int64_t extentY) {
 }
 
 bool ZAV_WriteBitmapFile(const platform::CDC* pCDC, int extentX, int extentY, const char* label) {
-  ZAV_Check(extentX >= 0 && extentY >= 0, "ExtentX >= 0 && ExtentY >= 0", __FILE__, __LINE__);
+  ZAV_CHECK(extentX >= 0 && extentY >= 0);
   ZAV_Array<ZAV_PixelTriple> pixels;
   pixels.ZAV_Allocate(extentX * extentY);
   int n = 0;
@@ -51,9 +51,8 @@ bool ZAV_WriteBitmapFile(const platform::CDC* pCDC, int extentX, int extentY, co
 }
 
 bool ZAV_WriteBitmapFile(int extentX, int extentY, const ZAV_Array<ZAV_PixelTriple>& pThePixels, const char* label) {
-  ZAV_Check(extentX >= 0 && extentY >= 0, "ExtentX >= 0 && ExtentY >= 0", __FILE__, __LINE__);
-  ZAV_Check(pThePixels.ZAV_GetNElements() == extentX * extentY,
-            "pThePixels->ZAV_GetNElements() == ExtentX * ExtentY", __FILE__, __LINE__);
+  ZAV_CHECK(extentX >= 0 && extentY >= 0);
+  ZAV_CHECK(pThePixels.ZAV_GetNElements() == extentX * extentY);
 
   const std::int32_t fileN = ZAV_BitmapFileCounter.fetch_add(1);
   const std::string fileName = ZAV_BitmapDumpFolder() + ZAV_BitmapFileName(fileN, label);

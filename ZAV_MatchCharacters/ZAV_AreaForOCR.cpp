@@ -21,8 +21,8 @@ constexpr int kNAnswers = 15;
 ZAV_AreaForOCR::ZAV_AreaForOCR(ZAV_MatchCharacters* pMatchCharacters) : ZAV_pMatchCharacters(pMatchCharacters) {}
 
 void ZAV_AreaForOCR::ZAV_SetSize(int width, int height) {
-  ZAV_Check(width >= 0, "Width >= 0", __FILE__, __LINE__);
-  ZAV_Check(height >= 0, "Height >= 0", __FILE__, __LINE__);
+  ZAV_CHECK(width >= 0);
+  ZAV_CHECK(height >= 0);
   ZAV_Width = width;
   ZAV_Height = height;
   ZAV_NInputs = width * height;
@@ -38,8 +38,8 @@ int ZAV_AreaForOCR::ZAV_GreenNess(unsigned int colour) {
 }
 
 void ZAV_AreaForOCR::ZAV_ReadFromCDC(const platform::CDC* pCDC, int lx, int rx, int ty, int by) {
-  ZAV_Check(rx - lx + 1 == ZAV_Width, "rx - lx + 1 == ZAV_Width", __FILE__, __LINE__);
-  ZAV_Check(by - ty + 1 == ZAV_Height, "by - ty + 1 == ZAV_Height", __FILE__, __LINE__);
+  ZAV_CHECK(rx - lx + 1 == ZAV_Width);
+  ZAV_CHECK(by - ty + 1 == ZAV_Height);
   ZAV_pCDC = pCDC;
   for (int x = lx; x <= rx; ++x) {
     for (int y = ty; y <= by; ++y) {
@@ -49,10 +49,10 @@ void ZAV_AreaForOCR::ZAV_ReadFromCDC(const platform::CDC* pCDC, int lx, int rx, 
 }
 
 int ZAV_AreaForOCR::ZAV_Index(int x, int y) const {
-  ZAV_Check(x >= 0 && x < ZAV_Width, "x >= 0 && x < ZAV_Width", __FILE__, __LINE__);
-  ZAV_Check(y >= 0 && y < ZAV_Height, "y >= 0 && y < ZAV_Height", __FILE__, __LINE__);
+  ZAV_CHECK(x >= 0 && x < ZAV_Width);
+  ZAV_CHECK(y >= 0 && y < ZAV_Height);
   const int index = x + y * ZAV_Width;
-  ZAV_Check(index >= 0 && index < ZAV_NInputs, "index >= 0 && index < ZAV_NInputs", __FILE__, __LINE__);
+  ZAV_CHECK(index >= 0 && index < ZAV_NInputs);
   return index;
 }
 
@@ -164,8 +164,7 @@ bool ZAV_AreaForOCR::ZAV_RecogniseCharacter(int lx, int rx, int ty, int by, int&
   }
 
   // The recogniser cannot run without all its templates.
-  ZAV_Check(ZAV_pMatchCharacters->ZAV_GetNAnswers() == kNAnswers, "pZAV_MatchCharacters->ZAV_NAnswers == 15", __FILE__,
-            __LINE__);
+  ZAV_CHECK(ZAV_pMatchCharacters->ZAV_GetNAnswers() == kNAnswers);
   ZAV_pMatchCharacters->ZAV_Match(target);
   std::pair<int, double> answers[kNAnswers];
   for (int answerN = 0; answerN < kNAnswers; ++answerN) {

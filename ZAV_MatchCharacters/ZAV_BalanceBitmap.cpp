@@ -13,14 +13,11 @@ bool ZAV_BalanceBitmap::ZAV_Balance(int sourceExtentX, int sourceExtentY, const 
   ZAV_TargetExtentX = targetExtentX;
   ZAV_TargetExtentY = targetExtentY;
   pTarget = &target;
-  ZAV_Check(sourceExtentX >= 0 && sourceExtentY >= 0 && targetExtentX >= 0 && targetExtentY >= 0,
-            "sourceExtentX >= 0 && sourceExtentY >= 0 && targetExtentX >= 0 && targetExtentY >= 0", __FILE__, __LINE__);
+  ZAV_CHECK(sourceExtentX >= 0 && sourceExtentY >= 0 && targetExtentX >= 0 && targetExtentY >= 0);
   ZAV_SourceNPixels = ZAV_SourceExtentX * ZAV_SourceExtentY;
   ZAV_TargetNPixels = ZAV_TargetExtentX * ZAV_TargetExtentY;
-  ZAV_Check(ZAV_SourceNPixels == source.ZAV_GetNElements(),
-            "ZAV_SourceNPixels == pSource->ZAV_GetNElements()", __FILE__, __LINE__);
-  ZAV_Check(ZAV_TargetNPixels == target.ZAV_GetNElements(),
-            "ZAV_TargetNPixels == pTarget->ZAV_GetNElements()", __FILE__, __LINE__);
+  ZAV_CHECK(ZAV_SourceNPixels == source.ZAV_GetNElements());
+  ZAV_CHECK(ZAV_TargetNPixels == target.ZAV_GetNElements());
 
   // Centre of brightness, y counted downward from the top row.
   std::int32_t sumB = 0;
@@ -95,7 +92,7 @@ bool ZAV_BalanceBitmap::ZAV_Balance(int sourceExtentX, int sourceExtentY, const 
 }
 
 void ZAV_BalanceBitmap::ZAV_AddToTarget(int x, int y, double value) {
-  ZAV_Check(x >= 0 && x < ZAV_TargetExtentX, "X >= 0 && X < ZAV_TargetExtentX", __FILE__, __LINE__);
-  ZAV_Check(y >= 0 && y < ZAV_TargetExtentY, "Y >= 0 && Y < ZAV_TargetExtentY", __FILE__, __LINE__);
+  ZAV_CHECK(x >= 0 && x < ZAV_TargetExtentX);
+  ZAV_CHECK(y >= 0 && y < ZAV_TargetExtentY);
   (*pTarget)[ZAV_TargetExtentX * (ZAV_TargetExtentY - 1 - y) + x] += value;
 }

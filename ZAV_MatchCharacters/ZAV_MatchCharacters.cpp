@@ -40,13 +40,12 @@ void ZAV_MatchCharacters::ZAV_LoadBitmaps() {
 }
 
 void ZAV_MatchCharacters::ZAV_LoadBitmaps(std::span<const unsigned char> resource) {
-  ZAV_Check(resource.size() >= 8, "NBytes >= 8", __FILE__, __LINE__);
+  ZAV_CHECK(resource.size() >= 8);
   const std::uint32_t nPixels = ReadUInt32(resource, 0);
   const std::uint32_t nAnswers = ReadUInt32(resource, 4);
-  ZAV_Check(nPixels < 0x10000 && nAnswers < 0x100, "NPixels < 0x10000 && NAnswers < 0x100", __FILE__, __LINE__);
+  ZAV_CHECK(nPixels < 0x10000 && nAnswers < 0x100);
   const std::size_t recordBytes = 4 + 8 * static_cast<std::size_t>(nPixels);
-  ZAV_Check(resource.size() == 8 + nAnswers * recordBytes, "NBytes == 8 + NAnswers * (4 + 8 * NPixels)", __FILE__,
-            __LINE__);
+  ZAV_CHECK(resource.size() == 8 + nAnswers * recordBytes);
   ZAV_Allocate(static_cast<int>(nPixels), static_cast<int>(nAnswers));
   std::size_t offset = 8;
   for (int a = 0; a < ZAV_NAnswers; ++a) {
@@ -61,9 +60,8 @@ void ZAV_MatchCharacters::ZAV_LoadBitmaps(std::span<const unsigned char> resourc
 }
 
 void ZAV_MatchCharacters::ZAV_Allocate(int nPixels, int nAnswers) {
-  ZAV_Check(!ZAV_Allocated, "pZAV_TotalSquareErrors == NULL", __FILE__, __LINE__);
-  ZAV_Check(!ZAV_Allocated, "pZAV_MatchCharacters_Bitmaps == NULL", __FILE__, __LINE__);
-  ZAV_Check(nPixels >= 0 && nAnswers >= 0, "NPixels >= 0 && NAnswers >= 0", __FILE__, __LINE__);
+  ZAV_CHECK(!ZAV_Allocated);
+  ZAV_CHECK(nPixels >= 0 && nAnswers >= 0);
   ZAV_NPixels = nPixels;
   ZAV_NAnswers = nAnswers;
   ZAV_Allocated = true;
@@ -103,17 +101,17 @@ double ZAV_MatchCharacters::ZAV_GetScore(int answerN) const {
 }
 
 double ZAV_MatchCharacters::ZAV_GetTotalSquareError(int answerN) const {
-  ZAV_Check(answerN >= 0 && answerN < ZAV_NAnswers, "AnswerN >= 0 && AnswerN < ZAV_NAnswers", __FILE__, __LINE__);
+  ZAV_CHECK(answerN >= 0 && answerN < ZAV_NAnswers);
   return pZAV_TotalSquareErrors[answerN];
 }
 
 const ZAV_MatchCharacters::ZAV_Template& ZAV_MatchCharacters::ZAV_GetTemplate(int answerN) const {
-  ZAV_Check(answerN >= 0 && answerN < ZAV_NAnswers, "AnswerN >= 0 && AnswerN < ZAV_NAnswers", __FILE__, __LINE__);
+  ZAV_CHECK(answerN >= 0 && answerN < ZAV_NAnswers);
   return pZAV_MatchCharacters_Bitmaps[answerN];
 }
 
 ZAV_MatchCharacters::ZAV_Template& ZAV_MatchCharacters::ZAV_GetTemplate(int answerN) {
-  ZAV_Check(answerN >= 0 && answerN < ZAV_NAnswers, "AnswerN >= 0 && AnswerN < ZAV_NAnswers", __FILE__, __LINE__);
+  ZAV_CHECK(answerN >= 0 && answerN < ZAV_NAnswers);
   return pZAV_MatchCharacters_Bitmaps[answerN];
 }
 

@@ -4,6 +4,8 @@ add_library(ornavel_options INTERFACE)
 target_compile_options(ornavel_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
 target_include_directories(ornavel_options INTERFACE ${PROJECT_SOURCE_DIR})
+# A failed check names its file relative to the source tree, wherever it was built.
+target_compile_options(ornavel_options INTERFACE -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 if(ORNAVEL_SANITIZE)
   target_compile_options(ornavel_options INTERFACE
     -fsanitize=${ORNAVEL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)

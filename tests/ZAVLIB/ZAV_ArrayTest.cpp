@@ -1,10 +1,31 @@
 #include "ZAVLIB/ZAV_Array.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
 #include <utility>
 
+#include "tests/ZAVLIB/FailedCheckMessage.h"
+
 namespace {
+
+using zavlib_test::FailedCheck;
+
+constexpr const char* kArrayFile = "ZAVLIB/ZAV_Array.h";
+constexpr const char* kIndexCheck = "ElementN >= 0 && ElementN < ZAV_NElements";
+
+// The failed index check, keeping the line it names in `line`.
+testing::Matcher<const std::string&> IndexCheckFailedKeepingTheLine(std::string& line) {
+  return testing::AllOf(testing::ContainsRegex(FailedCheck(kIndexCheck, kArrayFile)),
+                        testing::Truly([&line](const std::string& message) {
+                          std::smatch match;
+                          const bool found = std::regex_search(message, match, std::regex("ZAV_Array\\.h:([0-9]+)"));
+                          line = found ? match.str(1) : "";
+                          return found;
+                        }));
+}
 
 TEST(ZAV_Array, AllocatedOnceThenEveryElementIsReachable) {
   ZAV_Array<double> samples;
@@ -28,25 +49,28 @@ TEST(ZAV_Array, AllocatedOnceThenEveryElementIsReachable) {
 TEST(ZAV_ArrayDeathTest, AllocatingTwiceIsAFailedCheck) {
   ZAV_Array<unsigned char> pixels;
   pixels.ZAV_Allocate(3);
-  EXPECT_DEATH(pixels.ZAV_Allocate(3),
-               "ZAV_Check:\n\\(ZAV_NElements == 0\\)\nis not true at\n\\.\\.\\\\ZAVLIB\\\\ZAV_Array:97");
+  EXPECT_DEATH(pixels.ZAV_Allocate(3), FailedCheck("ZAV_NElements == 0", kArrayFile));
 }
 
 TEST(ZAV_ArrayDeathTest, AllocatingAfterAnEmptyAllocationStillNeedsAnEmptyBlock) {
   ZAV_Array<unsigned char> pixels;
   pixels.ZAV_Allocate(0);
   pixels.ZAV_Allocate(2);  // still empty: allowed
-  EXPECT_DEATH(pixels.ZAV_Allocate(-1), "ZAV_Array:97");
+  EXPECT_DEATH(pixels.ZAV_Allocate(-1), FailedCheck("ZAV_NElements == 0", kArrayFile));
   ZAV_Array<unsigned char> fresh;
-  EXPECT_DEATH(fresh.ZAV_Allocate(-1), "\\(NElements >= 0\\)");
+  EXPECT_DEATH(fresh.ZAV_Allocate(-1), FailedCheck("NElements >= 0", kArrayFile));
 }
 
 TEST(ZAV_ArrayDeathTest, IndexOutsideTheArrayIsAFailedCheckOnItsOwnLine) {
   ZAV_Array<int> table;
   table.ZAV_Allocate(3);
   const ZAV_Array<int>& readOnly = table;
-  EXPECT_DEATH(table[3] = 0, "\\(ElementN >= 0 && ElementN < ZAV_NElements\\)\nis not true at\n.*ZAV_Array:162");
-  EXPECT_DEATH((void)readOnly[-1], "\\(ElementN >= 0 && ElementN < ZAV_NElements\\)\nis not true at\n.*ZAV_Array:152");
+  std::string writeLine;
+  std::string readLine;
+  EXPECT_DEATH(table[3] = 0, IndexCheckFailedKeepingTheLine(writeLine));
+  EXPECT_DEATH((void)readOnly[-1], IndexCheckFailedKeepingTheLine(readLine));
+  // Each overload names its own check.
+  EXPECT_NE(writeLine, readLine);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <type_traits>
 
+#include "tests/ZAVLIB/FailedCheckMessage.h"
+
 namespace {
 
 static_assert(std::is_trivially_copyable_v<ZAV_Diagnostic_Type<double>>, "must travel in a two-counter object");
@@ -22,7 +24,7 @@ TEST(ZAV_Diagnostic_Type, HasAValueFromTheFirstSetOn) {
 TEST(ZAV_Diagnostic_TypeDeathTest, ReadingAnAbsentValueIsAFailedCheck) {
   const ZAV_Diagnostic_Type<bool> gearDown;
   EXPECT_DEATH((void)gearDown.ZAV_GetTheValue(),
-               "ZAV_Check:\n\\(ZAV_HasAValue\\)\nis not true at\n\\.\\.\\\\ZAVLIB\\\\ZAV_Diagnostic_Type:75");
+               zavlib_test::FailedCheck("ZAV_HasAValueFlag", "ZAVLIB/ZAV_Diagnostic_Type.h"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(ZAV_FatalErrorDeathTest, FormatsWithItsPrefixTellsThereIsNoDebuggerAndExitsWithOne) {
@@ -11,16 +13,18 @@ TEST(ZAV_FatalErrorDeathTest, FormatsWithItsPrefixTellsThereIsNoDebuggerAndExits
 
 TEST(ZAV_CheckArray, IndicesInsideTheTablePass) {
   for (int n = 0; n < 3; ++n) {
-    ZAV_CheckArray(3, n, "ZAV_AutoPilot\\ZAV_AutoPilotCalculations", 120);
+    ZAV_CHECK_ARRAY(3, n);
   }
 }
 
 TEST(ZAV_CheckArrayDeathTest, IndicesOutsideTheTableAreFatalWithTheFourArguments) {
+  const int line = __LINE__ + 1;  // the line of the check below
+  const auto checkIndex = [](int n) { ZAV_CHECK_ARRAY(3, n); };
   const int outside[] = {3, 4, -1, -2147483647 - 1};
   for (int n : outside) {
-    EXPECT_EXIT(ZAV_CheckArray(3, n, "ZAV_AutoPilot\\ZAV_AutoPilotCalculations", 120), testing::ExitedWithCode(1),
+    EXPECT_EXIT(checkIndex(n), testing::ExitedWithCode(1),
                 "ZAV_FatalError ZAV_CheckArray\\(3:Na, " + std::to_string(n) +
-                    ":n, ZAV_AutoPilot\\\\ZAV_AutoPilotCalculations:file, 120:lineN\\)")
+                    ":n, tests/ZAVLIB/ZAV_FatalErrorTest\\.cpp:file, " + std::to_string(line) + ":lineN\\)")
         << n;
   }
 }

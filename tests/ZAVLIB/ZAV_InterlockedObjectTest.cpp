@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/ZAVLIB/FailedCheckMessage.h"
+
 namespace {
 
 struct Reading {
@@ -55,8 +57,9 @@ TEST(ZAV_InterlockedObjectDeathTest, TheStateChecksNameTheirCounters) {
   const ZAV_InterlockedObject<Reading> object;
   object.ZAV_CheckIdle();
   EXPECT_DEATH(object.ZAV_CheckWriting(),
-               "ZAV_Check:\n\\(ZAV_a.ZAV_GetTheValue\\(\\) \\+ 1 == ZAV_b.ZAV_GetTheValue\\(\\)\\)\n"
-               "is not true at\n\\.\\.\\\\ZAVLIB\\\\ZAV_InterlockedObject:133");
+               zavlib_test::FailedCheck("static_cast<std::uint32_t>(ZAV_a.ZAV_GetTheValue()) + 1u == "
+                                        "static_cast<std::uint32_t>(ZAV_b.ZAV_GetTheValue())",
+                                        "ZAVLIB/ZAV_InterlockedObject.h"));
 }
 
 TEST(ZAV_InterlockedObjectConcurrency, EveryAcceptedCopyIsOneWholeWrite) {

@@ -5,7 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "tests/ZAVLIB/FailedCheckMessage.h"
+
 namespace {
+
+using zavlib_test::FailedCheck;
+
+constexpr const char* kVArrayFile = "ZAVLIB/ZAV_VArrayWithConstructor.h";
 
 struct Waypoint {
   double latitude = 47.5;
@@ -64,12 +70,11 @@ TEST(ZAV_VArrayWithConstructor, RemoveAllLeavesZeroedSlotsForNewElements) {
 
 TEST(ZAV_VArrayWithConstructorDeathTest, OnlyElementsInUseAreReachable) {
   ZAV_VArrayWithConstructor<Waypoint> list;
-  EXPECT_DEATH((void)list[0],
-               "\\(ElementN >= 0 && ElementN < ZAV_NElementsUsed\\)\nis not true at\n"
-               "\\.\\.\\\\ZAVLIB\\\\ZAV_VArrayWithConstructor:369");
+  const std::string indexCheckFailed = FailedCheck("ElementN >= 0 && ElementN < ZAV_NElementsUsed", kVArrayFile);
+  EXPECT_DEATH((void)list[0], indexCheckFailed);
   list.ZAV_Add(2);
-  EXPECT_DEATH((void)list[2], "ZAV_VArrayWithConstructor:369");
-  EXPECT_DEATH((void)list[-1], "ZAV_VArrayWithConstructor:369");
+  EXPECT_DEATH((void)list[2], indexCheckFailed);
+  EXPECT_DEATH((void)list[-1], indexCheckFailed);
 }
 
 // An element whose constructor leaves bytes behind in its slot; the next
@@ -85,7 +90,7 @@ TEST(ZAV_VArrayWithConstructorDeathTest, ASlotThatIsNotZeroIsAFailedCheck) {
   // Write past the one in use into the spare (zero) slot, as a stray pointer would.
   list[0].bytes[0] = 9;
   std::memset(reinterpret_cast<unsigned char*>(&list[0]) + sizeof(Scribbler), 7, 1);
-  EXPECT_DEATH(list.ZAV_Add(1), "\\(\\(\\(char \\*\\)pElement\\)\\[i\\] == 0\\)\nis not true at\n.*ZAV_VArrayWithConstructor:582");
+  EXPECT_DEATH(list.ZAV_Add(1), FailedCheck("reinterpret_cast<const char*>(pElement)[i] == 0", kVArrayFile));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ZAV_Platform/Graphics/CBitmap.h"
 #include "ZAV_Platform/Graphics/CDC.h"
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -136,17 +137,22 @@ TEST(ZAV_AreaForOCRTest, ACharacterTooBigForTheTemplateBoxIsNotRead) {
   EXPECT_FALSE(area.ZAV_ReadNumber(value));
 }
 
+// A failed check in the area's own source.
+std::string AreaCheckFailed(const char* expression) {
+  return zavlib_test::FailedCheck(expression, "ZAV_MatchCharacters/ZAV_AreaForOCR.cpp");
+}
+
 TEST(ZAV_AreaForOCRDeathTest, SizesAndIndicesAreChecked) {
   ZAV_AreaForOCR area(nullptr);
-  EXPECT_DEATH(area.ZAV_SetSize(-1, 3), "Width >= 0");
-  EXPECT_DEATH(area.ZAV_SetSize(3, -1), "Height >= 0");
+  EXPECT_DEATH(area.ZAV_SetSize(-1, 3), AreaCheckFailed("width >= 0"));
+  EXPECT_DEATH(area.ZAV_SetSize(3, -1), AreaCheckFailed("height >= 0"));
   area.ZAV_SetSize(4, 3);
-  EXPECT_DEATH(area.ZAV_GetPixel(4, 0), "x >= 0 && x < ZAV_Width");
-  EXPECT_DEATH(area.ZAV_SetPixel(0, -1, 0), "y >= 0 && y < ZAV_Height");
+  EXPECT_DEATH(area.ZAV_GetPixel(4, 0), AreaCheckFailed("x >= 0 && x < ZAV_Width"));
+  EXPECT_DEATH(area.ZAV_SetPixel(0, -1, 0), AreaCheckFailed("y >= 0 && y < ZAV_Height"));
   platform::CDC dc;
   dc.CreateCompatibleDC(nullptr);
-  EXPECT_DEATH(area.ZAV_ReadFromCDC(&dc, 0, 4, 0, 2), "rx - lx \\+ 1 == ZAV_Width");
-  EXPECT_DEATH(area.ZAV_ReadFromCDC(&dc, 0, 3, 1, 2), "by - ty \\+ 1 == ZAV_Height");
+  EXPECT_DEATH(area.ZAV_ReadFromCDC(&dc, 0, 4, 0, 2), AreaCheckFailed("rx - lx + 1 == ZAV_Width"));
+  EXPECT_DEATH(area.ZAV_ReadFromCDC(&dc, 0, 3, 1, 2), AreaCheckFailed("by - ty + 1 == ZAV_Height"));
 }
 
 TEST(ZAV_AreaForOCRDeathTest, RecognisingNeedsAllFifteenTemplates) {
@@ -154,5 +160,5 @@ TEST(ZAV_AreaForOCRDeathTest, RecognisingNeedsAllFifteenTemplates) {
   ZAV_AreaForOCR area(&empty);
   Draw(area, {"##", "##"});
   int value = 0;
-  EXPECT_DEATH(area.ZAV_ReadNumber(value), "ZAV_NAnswers == 15");
+  EXPECT_DEATH(area.ZAV_ReadNumber(value), AreaCheckFailed("ZAV_pMatchCharacters->ZAV_GetNAnswers() == kNAnswers"));
 }

@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "ZAVLIB/ZAV_Array.h"
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
+using zavlib_test::FailedCheck;
+
 constexpr int kTargetX = 17;
 constexpr int kTargetY = 19;
+constexpr const char* kBalanceFile = "ZAV_MatchCharacters/ZAV_BalanceBitmap.cpp";
 
 // A source image given top row first, as one reads it; stored bottom row first.
 ZAV_Array<unsigned char> Source(int width, const std::vector<std::vector<int>>& rowsTopFirst) {
@@ -135,7 +139,9 @@ TEST(ZAV_BalanceBitmapDeathTest, ImageSizesMustMatchTheirArrays) {
   ZAV_Array<double> target = Target();
   const ZAV_Array<unsigned char> source = Source(5, {{255, 255, 255, 255, 255}});
   ZAV_BalanceBitmap balance;
-  EXPECT_DEATH(balance.ZAV_Balance(2, 2, source, kTargetX, kTargetY, target), "ZAV_SourceNPixels");
+  EXPECT_DEATH(balance.ZAV_Balance(2, 2, source, kTargetX, kTargetY, target),
+               FailedCheck("ZAV_SourceNPixels == source.ZAV_GetNElements()", kBalanceFile));
   ZAV_Array<double> shortTarget = Target(10);
-  EXPECT_DEATH(balance.ZAV_Balance(1, 5, source, kTargetX, kTargetY, shortTarget), "ZAV_TargetNPixels");
+  EXPECT_DEATH(balance.ZAV_Balance(1, 5, source, kTargetX, kTargetY, shortTarget),
+               FailedCheck("ZAV_TargetNPixels == target.ZAV_GetNElements()", kBalanceFile));
 }

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "tests/ZAVLIB/FailedCheckMessage.h"
+
 namespace {
+
+using zavlib_test::FailedCheck;
+
+constexpr const char* kMatcherFile = "ZAV_MatchCharacters/ZAV_MatchCharacters.cpp";
 
 ZAV_Array<double> Doubles(std::initializer_list<double> values) {
   ZAV_Array<double> array;
@@ -87,13 +94,14 @@ TEST(ZAV_MatchCharactersDeathTest, BrokenUseEndsTheProgram) {
   {
     ZAV_MatchCharacters matcher;
     matcher.ZAV_Allocate(3, 2);
-    EXPECT_DEATH(matcher.ZAV_Allocate(3, 2), "pZAV_TotalSquareErrors == NULL");
+    EXPECT_DEATH(matcher.ZAV_Allocate(3, 2), FailedCheck("!ZAV_Allocated", kMatcherFile));
   }
   {
     ZAV_MatchCharacters matcher;
     MakeTwoTemplates(matcher);
-    EXPECT_DEATH(matcher.ZAV_Match(Doubles({1.0, 2.0})), "ElementN >= 0 && ElementN < ZAV_NElements");
-    EXPECT_DEATH(matcher.ZAV_GetScore(2), "AnswerN >= 0 && AnswerN < ZAV_NAnswers");
+    EXPECT_DEATH(matcher.ZAV_Match(Doubles({1.0, 2.0})),
+                 FailedCheck("ElementN >= 0 && ElementN < ZAV_NElements", "ZAVLIB/ZAV_Array.h"));
+    EXPECT_DEATH(matcher.ZAV_GetScore(2), FailedCheck("answerN >= 0 && answerN < ZAV_NAnswers", kMatcherFile));
   }
   {
     ZAV_MatchCharacters matcher;
@@ -101,6 +109,7 @@ TEST(ZAV_MatchCharactersDeathTest, BrokenUseEndsTheProgram) {
     std::vector<unsigned char> bytes = matcher.ZAV_Serialise();
     bytes.pop_back();
     ZAV_MatchCharacters truncated;
-    EXPECT_DEATH(truncated.ZAV_LoadBitmaps(bytes), "NBytes == 8");
+    EXPECT_DEATH(truncated.ZAV_LoadBitmaps(bytes),
+                 FailedCheck("resource.size() == 8 + nAnswers * recordBytes", kMatcherFile));
   }
 }

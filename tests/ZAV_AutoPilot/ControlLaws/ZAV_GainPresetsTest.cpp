@@ -10,6 +10,7 @@
 
 #include "ZAV_AutoPilot/ControlLaws/ZAV_AutoSensitivityOff.h"
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -178,8 +179,9 @@ TEST_F(ZAV_GainPresetsTest, SteeringIsResetEvenWithEveryOtherRowExempt) {
 }
 
 TEST(ZAV_GainPresetsDeathTest, InterpolationNeedsARangeAndEndsOfOneSign) {
-  EXPECT_DEATH(ZAV_GeometricInterpolation(1, 2, 5, 5, 5), "\\(hi != lo\\)");
-  EXPECT_DEATH(ZAV_GeometricInterpolation(-1, 2, 0, 100, 5), "\\(b / a > 0\\)");
+  constexpr const char* kPresetsFile = "ZAV_AutoPilot/ControlLaws/ZAV_GainPresets.cpp";
+  EXPECT_DEATH(ZAV_GeometricInterpolation(1, 2, 5, 5, 5), zavlib_test::FailedCheck("hi != lo", kPresetsFile));
+  EXPECT_DEATH(ZAV_GeometricInterpolation(-1, 2, 0, 100, 5), zavlib_test::FailedCheck("b / a > 0", kPresetsFile));
 }
 
 }  // namespace

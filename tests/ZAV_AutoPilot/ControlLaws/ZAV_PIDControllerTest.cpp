@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/ZAV_AutoPilot/ControlLaws/ControlLawsTestClock.h"
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -552,17 +553,21 @@ TEST(ZAV_PIDControllerTraceCsv, ValuesAreAppendedInColumnOrderWithPercentG) {
 
 using ZAV_PIDControllerDeathTest = ZAV_PIDControllerTest;
 
+// A failed check in the controller's own source.
+std::string ControllerCheckFailed(const char* expression) {
+  return zavlib_test::FailedCheck(expression, "ZAV_AutoPilot/ControlLaws/ZAV_PIDController.cpp");
+}
+
 TEST_F(ZAV_PIDControllerDeathTest, ValuesOutsideTheWrappingInputRangeEndTheProgram) {
   pid.ZAV_SetInputRange(-180, 180);
-  EXPECT_DEATH(pid.ZAV_SetTarget(180.5), "\\(NewTarget <= ZAV_InputRange_max\\)\nis not true at\n"
-                                          "ZAV_AutoPilot\\\\ZAV_PIDController:");
-  EXPECT_DEATH(pid.ZAV_SetTarget(-181), "\\(NewTarget >= ZAV_InputRange_min\\)");
-  EXPECT_DEATH(Step(181, 12), "\\(LatestValue <= ZAV_InputRange_max\\)");
-  EXPECT_DEATH(Step(-180.5, 1), "\\(LatestValue >= ZAV_InputRange_min\\)");
+  EXPECT_DEATH(pid.ZAV_SetTarget(180.5), ControllerCheckFailed("NewTarget <= ZAV_InputRange_max.ZAV_GetTheValue()"));
+  EXPECT_DEATH(pid.ZAV_SetTarget(-181), ControllerCheckFailed("NewTarget >= ZAV_InputRange_min.ZAV_GetTheValue()"));
+  EXPECT_DEATH(Step(181, 12), ControllerCheckFailed("LatestValue <= ZAV_InputRange_max.ZAV_GetTheValue()"));
+  EXPECT_DEATH(Step(-180.5, 1), ControllerCheckFailed("LatestValue >= ZAV_InputRange_min.ZAV_GetTheValue()"));
 }
 
 TEST_F(ZAV_PIDControllerDeathTest, EmptyInputRangeEndsTheProgram) {
-  EXPECT_DEATH(pid.ZAV_SetInputRange(10, 10), "\\(ZAV_InputRange_modulo > 0\\)");
+  EXPECT_DEATH(pid.ZAV_SetInputRange(10, 10), ControllerCheckFailed("ZAV_InputRange_modulo.ZAV_GetTheValue() > 0"));
 }
 
 TEST_F(ZAV_PIDControllerDeathTest, PredictionOutsideTheInputRangeEndsTheProgram) {
@@ -572,7 +577,7 @@ TEST_F(ZAV_PIDControllerDeathTest, PredictionOutsideTheInputRangeEndsTheProgram)
   pid.ZAV_SetTarget(1);
   SetGains(1, 0, 1, 12);
   Step(1.0, 12);
-  EXPECT_DEATH(Step(0.6, 12), "\\(PredictedValue >= ZAV_InputRange_min\\)");
+  EXPECT_DEATH(Step(0.6, 12), ControllerCheckFailed("PredictedValue >= ZAV_InputRange_min.ZAV_GetTheValue()"));
 }
 
 TEST_F(ZAV_PIDControllerDeathTest, EndOfRangeOfAValueInsideIsAFatalError) {
@@ -583,8 +588,8 @@ TEST_F(ZAV_PIDControllerDeathTest, EndOfRangeOfAValueInsideIsAFatalError) {
 
 TEST_F(ZAV_PIDControllerDeathTest, NonFiniteAccumulatedErrorEndsTheProgram) {
   Step(1e308, 1);
-  EXPECT_DEATH(Step(1e308, 1), "\\(_finite\\(ZAV_AccumulatedError\\)\\)");
-  EXPECT_DEATH(Step(std::nan(""), 1), "\\(!_isnan\\(ZAV_AccumulatedError\\)\\)");
+  EXPECT_DEATH(Step(1e308, 1), ControllerCheckFailed("std::isfinite(ZAV_AccumulatedError)"));
+  EXPECT_DEATH(Step(std::nan(""), 1), ControllerCheckFailed("!std::isnan(ZAV_AccumulatedError)"));
 }
 
 TEST_F(ZAV_PIDControllerDeathTest, Algorithm8WithAConstantTermAndAnIntegralGainEndsTheProgram) {
@@ -597,7 +602,7 @@ TEST_F(ZAV_PIDControllerDeathTest, Algorithm8WithAConstantTermAndAnIntegralGainE
   pid.ZAV_SetI(0, 5);
   pid.ZAV_SetI(0.5, 12);
   pid.ZAV_SetOutputRange(-1, 1);
-  EXPECT_DEATH(Step(4, 8), "\\(CTerm == 0.0\\)");
+  EXPECT_DEATH(Step(4, 8), ControllerCheckFailed("ZAV_CTerm == 0.0"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/ZAV_AutoPilot/ControlLaws/ControlLawsTestClock.h"
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -187,10 +188,14 @@ TEST_F(ZAV_SmoothingFunctionTest, ResetSetsTheValueAtRestAndRestartOnlyTheClock)
 
 using ZAV_SmoothingFunctionDeathTest = ZAV_SmoothingFunctionTest;
 
+// A failed check in the smoothing function's own source.
+std::string SmoothingCheckFailed(const char* expression) {
+  return zavlib_test::FailedCheck(expression, "ZAV_AutoPilot/ControlLaws/ZAV_SmoothingFunction.cpp");
+}
+
 TEST_F(ZAV_SmoothingFunctionDeathTest, EmptyRangeEndsTheProgram) {
-  EXPECT_DEATH(smoother.ZAV_SetRange(360, 360),
-               "\\(ZAV_modulo > 0\\)\nis not true at\nZAV_AutoPilot\\\\ZAV_SmoothingFunction:");
-  EXPECT_DEATH(smoother.ZAV_SetRange(180, -180), "\\(ZAV_modulo > 0\\)");
+  EXPECT_DEATH(smoother.ZAV_SetRange(360, 360), SmoothingCheckFailed("ZAV_modulo.ZAV_GetTheValue() > 0"));
+  EXPECT_DEATH(smoother.ZAV_SetRange(180, -180), SmoothingCheckFailed("ZAV_modulo.ZAV_GetTheValue() > 0"));
 }
 
 TEST_F(ZAV_SmoothingFunctionDeathTest, BrakingWithTheWrongSignEndsTheProgram) {
@@ -198,7 +203,7 @@ TEST_F(ZAV_SmoothingFunctionDeathTest, BrakingWithTheWrongSignEndsTheProgram) {
   StepToward(100, 1, 10, 5);  // moving up
   clock.Advance(1);
   EXPECT_DEATH(smoother.ZAV_GetSmoothedValue(0, 10, 5, -10, 5),
-               "\\(ZAV_SIGN\\(Deceleration\\) == -ZAV_SIGN\\(ZAV_dValuebydt\\)\\)");
+               SmoothingCheckFailed("ZAV_SIGN(Deceleration) == -ZAV_SIGN(ZAV_dValuebydt)"));
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
+
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -83,8 +86,10 @@ TEST(ZAV_TrendPredictor, LongCirclingKeepsPredictingFromTheRawHeadings) {
 
 TEST(ZAV_TrendPredictorDeathTest, EmptyRangeEndsTheProgram) {
   ZAV_TrendPredictor predictor(10);
-  EXPECT_DEATH(predictor.ZAV_SetRange(5, 5), "\\(ZAV_modulo > 0\\)");
-  EXPECT_DEATH(predictor.ZAV_SetRange(5, 4), "\\(ZAV_modulo > 0\\)");
+  const std::string emptyRange =
+      zavlib_test::FailedCheck("ZAV_modulo.ZAV_GetTheValue() > 0", "ZAV_AutoPilot/ControlLaws/ZAV_TrendPredictor.cpp");
+  EXPECT_DEATH(predictor.ZAV_SetRange(5, 5), emptyRange);
+  EXPECT_DEATH(predictor.ZAV_SetRange(5, 4), emptyRange);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -152,9 +153,11 @@ TEST(ZAV_AutopilotCommand, GainsAreStoredPacked) {
 
 TEST(ZAV_AutopilotCommandDeathTest, GainIndexOutsideTheTableIsFatal) {
   const ZAV_AutopilotCommand command;
+  constexpr const char* kCommandFile = "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.cpp";
   EXPECT_EXIT((void)command.ZAV_Gain(ZAV_NCONTROLLERS, 0), testing::ExitedWithCode(1),
-              "ZAV_FatalError ZAV_CheckArray\\(6:Na, 6:n, ZAV_AutoPilot\\\\ZAV_AutopilotCommand:file, [0-9]+:lineN\\)");
-  EXPECT_EXIT((void)command.ZAV_Gain(0, -1), testing::ExitedWithCode(1), "ZAV_CheckArray\\(3:Na, -1:n, ");
+              zavlib_test::FailedCheckArray(6, 6, kCommandFile));
+  EXPECT_EXIT((void)command.ZAV_Gain(0, -1), testing::ExitedWithCode(1),
+              zavlib_test::FailedCheckArray(3, -1, kCommandFile));
 }
 
 TEST(ZAV_AutopilotCommandConcurrency, PublishedCopiesMergeOnTheOtherThread) {

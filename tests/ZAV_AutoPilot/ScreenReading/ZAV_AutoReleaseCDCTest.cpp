@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ZAV_Platform/Graphics/CDC.h"
 #include "ZAV_Platform/Graphics/Gdi.h"
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -26,11 +29,16 @@ TEST(ZAV_AutoReleaseCDCTest, AContextThatWasNeverObtainedIsLeftAlone) {
   EXPECT_EQ(pCDC, nullptr);
 }
 
+// A failed check in the guard's own source.
+std::string GuardCheckFailed(const char* expression) {
+  return zavlib_test::FailedCheck(expression, "ZAV_AutoPilot/ScreenReading/ZAV_AutoReleaseCDC.cpp");
+}
+
 TEST(ZAV_AutoReleaseCDCDeathTest, MisuseIsABrokenInvariant) {
   const platform::HWND desktop = platform::GetDesktopWindow();
   platform::CDC* pCDC = platform::GetDC(desktop);
-  EXPECT_DEATH({ ZAV_AutoReleaseCDC autoRelease(&pCDC, &desktop); }, "\\*ZAV_ppCDC == NULL");
-  EXPECT_DEATH({ ZAV_AutoReleaseCDC autoRelease(nullptr, &desktop); }, "ZAV_ppCDC != NULL");
+  EXPECT_DEATH({ ZAV_AutoReleaseCDC autoRelease(&pCDC, &desktop); }, GuardCheckFailed("*ZAV_ppCDC == nullptr"));
+  EXPECT_DEATH({ ZAV_AutoReleaseCDC autoRelease(nullptr, &desktop); }, GuardCheckFailed("ZAV_ppCDC != nullptr"));
   EXPECT_DEATH(
       {
         const platform::HWND noWindow = 0;
@@ -38,7 +46,7 @@ TEST(ZAV_AutoReleaseCDCDeathTest, MisuseIsABrokenInvariant) {
         ZAV_AutoReleaseCDC autoRelease(&pOther, &noWindow);
         pOther = platform::GetDC(desktop);
       },
-      "\\*ZAV_ppCWnd != NULL");
+      GuardCheckFailed("*ZAV_ppCWnd != 0"));
   platform::ReleaseDC(desktop, pCDC);
 }
 

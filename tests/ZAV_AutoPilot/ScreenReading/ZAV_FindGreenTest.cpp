@@ -6,6 +6,7 @@
 
 #include "ZAV_Platform/Graphics/CBitmap.h"
 #include "ZAV_Platform/Graphics/CDC.h"
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -107,8 +108,10 @@ TEST(ZAV_GreenTest, PureGreenAndGreenEnough) {
 }
 
 TEST_F(FindGreenTest, BoundedSearchWhoseEndIsOffTheLineIsABrokenInvariant) {
-  EXPECT_DEATH(ZAV_FindGreen(&dc, 0, 0, 2, 0, 9, 0), "EndIsOnTheLine");
-  EXPECT_DEATH(ZAV_FindGreen(&dc, 5, 0, 1, 0, 0, 0), "EndIsOnTheLine");
+  const std::string endOffTheLine = zavlib_test::FailedCheck("EndIsOnTheLine(x, y, stepX, stepY, endX, endY)",
+                                                             "ZAV_AutoPilot/ScreenReading/ZAV_FindGreen.cpp");
+  EXPECT_DEATH(ZAV_FindGreen(&dc, 0, 0, 2, 0, 9, 0), endOffTheLine);
+  EXPECT_DEATH(ZAV_FindGreen(&dc, 5, 0, 1, 0, 0, 0), endOffTheLine);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ZAV_AutoPilot/ScreenReading/ZAV_FindGreen.h"
 #include "ZAV_MatchCharacters/ZAV_MatchCharacters.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -373,6 +374,11 @@ TEST_F(ReadScreenHelperTest, WithSaveBitmapsOnABankReadingDumpsItsCaptureAndItsT
 
 using ReadScreenHelperDeathTest = ReadScreenHelperTest;
 
+// A failed check in the reader's own source.
+std::string ReaderCheckFailed(const char* expression) {
+  return zavlib_test::FailedCheck(expression, "ZAV_AutoPilot/ScreenReading/ZAV_ReadScreenHelper.cpp");
+}
+
 TEST_F(ReadScreenHelperDeathTest, BrokenInvariantsEndTheProgram) {
   TestWindow window(0, 0, 50, 50);
   window.Show();
@@ -382,7 +388,7 @@ TEST_F(ReadScreenHelperDeathTest, BrokenInvariantsEndTheProgram) {
         reader.ZAV_SetNumberArea(0, 9, 0, 9);
         reader.ZAV_PrepareGoogleEarthVars(0);
       },
-      "GoogleEarth_RenderHwnd != NULL");
+      ReaderCheckFailed("GoogleEarth_RenderHwnd != 0"));
   EXPECT_DEATH(
       {
         ZAV_ReadScreenHelper reader(&matcher);
@@ -392,14 +398,14 @@ TEST_F(ReadScreenHelperDeathTest, BrokenInvariantsEndTheProgram) {
         double value = 0.0;
         reader.ZAV_ReadTape(value, window.Handle());
       },
-      "ZAV_dlx <= ZAV_drx");
+      ReaderCheckFailed("ZAV_dlx.ZAV_GetTheValue() <= ZAV_drx.ZAV_GetTheValue()"));
   EXPECT_DEATH(
       {
         ZAV_ReadScreenHelper reader(&matcher);
         double value = 0.0;
         reader.ZAV_ReadGauge(value, window.Handle());
       },
-      "ZAV_HasAValue");
+      zavlib_test::FailedCheck("ZAV_HasAValueFlag", "ZAVLIB/ZAV_Diagnostic_Type.h"));
   // Up and down swapped: the mark found "above" lies below.
   window.Frame().SetPixel(5, 30, kGreen);
   window.Frame().SetPixel(5, 5, kGreen);
@@ -411,7 +417,7 @@ TEST_F(ReadScreenHelperDeathTest, BrokenInvariantsEndTheProgram) {
         double value = 0.0;
         reader.ZAV_ReadGauge(value, window.Handle());
       },
-      "d1 >= 0");
+      ReaderCheckFailed("d1 >= 0"));
 }
 
 }  // namespace

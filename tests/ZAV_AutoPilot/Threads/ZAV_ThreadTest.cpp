@@ -10,10 +10,13 @@
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Thread.h"
 #include "ZAV_Platform/Core/Window.h"
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
 using namespace platform;
+
+constexpr const char* kThreadFile = "ZAV_AutoPilot/Threads/ZAV_Thread.cpp";
 
 TEST(ZAV_Thread, GoesRoundTheStatesAndBackToIdle) {
   ZAV_Thread thread;
@@ -61,7 +64,7 @@ TEST(ZAV_ThreadDeathTest, AStateOutOfOrderEndsTheProgram) {
           }
           thread.ZAV_AdvanceState(c.badNewState);
         },
-        "\\(\\(ZAV_GetState\\(\\) \\+ 1\\) & ZAV_THREADSTATE_MASK\\) == NewState.*ZAV_AutoPilot.ZAV_Thread:135");
+        zavlib_test::FailedCheck("((ZAV_GetState() + 1) & ZAV_THREADSTATE_MASK) == NewState", kThreadFile));
   }
 }
 
@@ -75,7 +78,7 @@ TEST(ZAV_ThreadDeathTest, ReturningFromStoppedOutsideStoppedEndsTheProgram) {
           }
           thread.ZAV_ReturnFromStopped();
         },
-        "State == ZAV_THREADSTATE_STOPPED.*ZAV_AutoPilot.ZAV_Thread:156");
+        zavlib_test::FailedCheck("State == ZAV_THREADSTATE_STOPPED", kThreadFile));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Thread.h"
 #include "ZAV_Platform/Core/Window.h"
+#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -194,8 +195,9 @@ TEST(ZAV_TimerDeathTest, APostToAVanishedWindowEndsTheProgram) {
         GetMessage(&msg, 0, 0, 0);
         DispatchMessage(&msg);
       },
-      "pZAV_Timer->ZAV_pCWnd_PostMessagesHere->PostMessage\\(pZAV_Timer->ZAV_MsgId, pZAV_Timer->ZAV_wparam, "
-      "pZAV_Timer->ZAV_lparam\\) != 0.*ZAVLIB.ZAV_Timer:");
+      zavlib_test::FailedCheck("pZAV_Timer->ZAV_pCWnd_PostMessagesHere->PostMessage(pZAV_Timer->ZAV_MsgId, "
+                               "pZAV_Timer->ZAV_wparam, pZAV_Timer->ZAV_lparam) != 0",
+                               "ZAVLIB/ZAV_Timer.cpp"));
 }
 
 }  // namespace
