@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kThisFile = "ZAV_AutoPilot\\ZAV_GainPresets";
 
 // P, I and the third gain (the prediction horizon in samples; Steering's
 // gains are key-press milliseconds) of each row, in the record's order.
@@ -64,8 +63,8 @@ void ZAV_SetGainsMedium(ZAV_AutopilotCommand& command) { ZAV_WriteGains(command,
 void ZAV_SetGainsHigh(ZAV_AutopilotCommand& command) { ZAV_WriteGains(command, kHigh, 100); }
 
 double ZAV_GeometricInterpolation(double a, double b, int lo, int hi, int x) {
-  ZAV_Check(hi != lo, "hi != lo", kThisFile, __LINE__);
-  ZAV_Check(b / a > 0, "b / a > 0", kThisFile, __LINE__);
+  ZAV_CHECK(hi != lo);
+  ZAV_CHECK(b / a > 0);
   return a * std::exp(std::log(b / a) * (x - lo) / (hi - lo));
 }
 

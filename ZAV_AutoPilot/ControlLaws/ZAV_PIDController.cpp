@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kThisFile = "ZAV_AutoPilot\\ZAV_PIDController";
 
 bool ZAV_IsOutputUnitsAlgorithm(int algorithm) { return algorithm >= 9 && algorithm <= 12; }
 
@@ -30,8 +29,8 @@ ZAV_PIDController::ZAV_PIDController() {
 
 void ZAV_PIDController::ZAV_SetAccumulatedError(double value) {
   ZAV_AccumulatedError = value;
-  ZAV_Check(!std::isnan(ZAV_AccumulatedError), "!_isnan(ZAV_AccumulatedError)", kThisFile, __LINE__);
-  ZAV_Check(std::isfinite(ZAV_AccumulatedError), "_finite(ZAV_AccumulatedError)", kThisFile, __LINE__);
+  ZAV_CHECK(!std::isnan(ZAV_AccumulatedError));
+  ZAV_CHECK(std::isfinite(ZAV_AccumulatedError));
 }
 
 void ZAV_PIDController::ZAV_SetIntegralAndConstant(double k, double gain) {
@@ -67,10 +66,8 @@ void ZAV_PIDController::ZAV_SetD(double newD) { ZAV_D = newD; }
 
 void ZAV_PIDController::ZAV_SetTarget(double NewTarget) {
   if (ZAV_InputRange_modulo.ZAV_GetTheValue() != 0) {
-    ZAV_Check(NewTarget >= ZAV_InputRange_min.ZAV_GetTheValue(), "NewTarget >= ZAV_InputRange_min", kThisFile,
-              __LINE__);
-    ZAV_Check(NewTarget <= ZAV_InputRange_max.ZAV_GetTheValue(), "NewTarget <= ZAV_InputRange_max", kThisFile,
-              __LINE__);
+    ZAV_CHECK(NewTarget >= ZAV_InputRange_min.ZAV_GetTheValue());
+    ZAV_CHECK(NewTarget <= ZAV_InputRange_max.ZAV_GetTheValue());
   }
   ZAV_Target.ZAV_Set(NewTarget);
 }
@@ -79,7 +76,7 @@ void ZAV_PIDController::ZAV_SetInputRange(double min, double max) {
   ZAV_InputRange_min.ZAV_Set(min);
   ZAV_InputRange_max.ZAV_Set(max);
   ZAV_InputRange_modulo.ZAV_Set(max - min);
-  ZAV_Check(ZAV_InputRange_modulo.ZAV_GetTheValue() > 0, "ZAV_InputRange_modulo > 0", kThisFile, __LINE__);
+  ZAV_CHECK(ZAV_InputRange_modulo.ZAV_GetTheValue() > 0);
   ZAV_Predictor.ZAV_SetRange(static_cast<int>(min), static_cast<int>(max));
 }
 
@@ -115,7 +112,7 @@ void ZAV_PIDController::ZAV_WrapIntoRange(double& value, double lo, double hi) {
     return;
   }
   const double modulo = hi - lo;
-  ZAV_Check(modulo > 0, "modulo > 0", kThisFile, __LINE__);
+  ZAV_CHECK(modulo > 0);
   // Exactly half a turn stays where it is: +180 is not moved to -180.
   if (value >= 0) {
     ZAV_SubtractTurnsWhileAbove(value, modulo / 2, modulo);
@@ -158,10 +155,8 @@ void ZAV_PIDController::ZAV_BackOff(double iTerm, double iPrevious, double accum
 double ZAV_PIDController::ZAV_GetResult(double LatestValue, int algorithm, ZAV_PIDControllerTrace& trace,
                                         int ForcedDeltaTinSeconds) {
   if (ZAV_InputRange_modulo.ZAV_GetTheValue() != 0) {
-    ZAV_Check(LatestValue >= ZAV_InputRange_min.ZAV_GetTheValue(), "LatestValue >= ZAV_InputRange_min", kThisFile,
-              __LINE__);
-    ZAV_Check(LatestValue <= ZAV_InputRange_max.ZAV_GetTheValue(), "LatestValue <= ZAV_InputRange_max", kThisFile,
-              __LINE__);
+    ZAV_CHECK(LatestValue >= ZAV_InputRange_min.ZAV_GetTheValue());
+    ZAV_CHECK(LatestValue <= ZAV_InputRange_max.ZAV_GetTheValue());
   }
   switch (algorithm) {
     case 1:
@@ -215,7 +210,7 @@ double ZAV_PIDController::ZAV_StepConditional(double latest) {
   // limit, so that the state agrees with the limit returned.
   const double limit = out1 < min ? min : max;
   const double p = (limit - out0) / (out1 - out0);
-  ZAV_Check(p >= 0.0 && p <= 1.0, "p >= 0.0 && p <= 1.0", kThisFile, __LINE__);
+  ZAV_CHECK(p >= 0.0 && p <= 1.0);
   ZAV_SetAccumulatedError(ZAV_AccumulatedError + p * e);
   return limit;
 }
@@ -302,7 +297,7 @@ double ZAV_PIDController::ZAV_StepConstantTerm(double latest, int algorithm, ZAV
       if (ZAV_I == 0) {
         return out;
       }
-      ZAV_Check(ZAV_CTerm == 0.0, "CTerm == 0.0", kThisFile, __LINE__);
+      ZAV_CHECK(ZAV_CTerm == 0.0);
       const double limit = ZAV_GetEndOfRange(out);
       const double need = limit - P - D - Ct;
       if (ZAV_SIGN(need) == ZAV_SIGN(I) && std::fabs(need) > std::fabs(I)) {
@@ -321,10 +316,8 @@ double ZAV_PIDController::ZAV_StepOutputUnits(double latest, int algorithm, ZAV_
   }
   const double PredictedValue = ZAV_Predictor.ZAV_AddAndPredict(latest, ZAV_D);
   if (ZAV_InputRange_modulo.ZAV_GetTheValue() != 0) {
-    ZAV_Check(PredictedValue >= ZAV_InputRange_min.ZAV_GetTheValue(), "PredictedValue >= ZAV_InputRange_min",
-              kThisFile, __LINE__);
-    ZAV_Check(PredictedValue <= ZAV_InputRange_max.ZAV_GetTheValue(), "PredictedValue <= ZAV_InputRange_max",
-              kThisFile, __LINE__);
+    ZAV_CHECK(PredictedValue >= ZAV_InputRange_min.ZAV_GetTheValue());
+    ZAV_CHECK(PredictedValue <= ZAV_InputRange_max.ZAV_GetTheValue());
   }
   const double e = ZAV_WrappedError(PredictedValue);
   ZAV_LastError = e;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kThisFile = "ZAV_AutoPilot\\ZAV_SmoothingFunction";
 
 double ZAV_LimitRate(double rate, double maxRate, double minRate) {
   if (rate > maxRate) {
@@ -34,7 +33,7 @@ void ZAV_SmoothingFunction::ZAV_SetRange(int min, int max) {
   ZAV_min.ZAV_Set(min);
   ZAV_max.ZAV_Set(max);
   ZAV_modulo.ZAV_Set(static_cast<double>(max) - static_cast<double>(min));
-  ZAV_Check(ZAV_modulo.ZAV_GetTheValue() > 0, "ZAV_modulo > 0", kThisFile, __LINE__);
+  ZAV_CHECK(ZAV_modulo.ZAV_GetTheValue() > 0);
 }
 
 void ZAV_SmoothingFunction::ZAV_Reset(double value) {
@@ -84,7 +83,7 @@ double ZAV_SmoothingFunction::ZAV_GetSmoothedValue(double NewTarget, double MaxR
   }
 
   if (modulo != 0) {
-    ZAV_Check(modulo > 0, "ZAV_modulo > 0", kThisFile, __LINE__);
+    ZAV_CHECK(modulo > 0);
     const double min = ZAV_min.ZAV_GetTheValue();
     const double max = ZAV_max.ZAV_GetTheValue();
     if (ZAV_Value <= max) {
@@ -97,11 +96,10 @@ double ZAV_SmoothingFunction::ZAV_GetSmoothedValue(double NewTarget, double MaxR
 }
 
 void ZAV_SmoothingFunction::ZAV_Decelerate(double Deceleration, double dt) {
-  ZAV_Check(ZAV_SIGN(Deceleration) == -ZAV_SIGN(ZAV_dValuebydt), "ZAV_SIGN(Deceleration) == -ZAV_SIGN(ZAV_dValuebydt)",
-            kThisFile, __LINE__);
+  ZAV_CHECK(ZAV_SIGN(Deceleration) == -ZAV_SIGN(ZAV_dValuebydt));
   const double r = ZAV_dValuebydt;
   const double TimeToZerodValuebydt = r / -Deceleration;
-  ZAV_Check(TimeToZerodValuebydt >= 0, "TimeToZerodValuebydt >= 0", kThisFile, __LINE__);
+  ZAV_CHECK(TimeToZerodValuebydt >= 0);
   const double t = std::min(dt, TimeToZerodValuebydt);
   const double rNew = Deceleration * t + r;
   ZAV_Value += (rNew + r) / 2 * t;

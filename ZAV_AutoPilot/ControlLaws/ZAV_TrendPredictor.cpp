@@ -6,11 +6,10 @@
 #include "ZAVLIB/ZAV_Check.h"
 
 namespace {
-constexpr const char* kThisFile = "ZAV_AutoPilot\\ZAV_TrendPredictor";
 }
 
 ZAV_TrendPredictor::ZAV_TrendPredictor(int capacity_) : capacity(capacity_) {
-  ZAV_Check(capacity > 0, "capacity > 0", kThisFile, __LINE__);
+  ZAV_CHECK(capacity > 0);
   values.assign(static_cast<std::size_t>(capacity), 0.0);
   ZAV_min.ZAV_Set(0);
   ZAV_max.ZAV_Set(0);
@@ -21,7 +20,7 @@ void ZAV_TrendPredictor::ZAV_SetRange(int min, int max) {
   ZAV_min.ZAV_Set(min);
   ZAV_max.ZAV_Set(max);
   ZAV_modulo.ZAV_Set(max - min);
-  ZAV_Check(ZAV_modulo.ZAV_GetTheValue() > 0, "ZAV_modulo > 0", kThisFile, __LINE__);
+  ZAV_CHECK(ZAV_modulo.ZAV_GetTheValue() > 0);
 }
 
 void ZAV_TrendPredictor::ZAV_AddValue(double value) {

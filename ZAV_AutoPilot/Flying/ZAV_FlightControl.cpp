@@ -17,7 +17,6 @@ using platform::WPARAM;
 
 namespace {
 
-constexpr const char* kThisFile = "ZAV_AutoPilot\\ZAV_Thread_FlyThePlane";
 constexpr double kStickRange = 999.0;
 // The second of two key messages says the key was down before.
 constexpr LPARAM kKeyWasDown = 0x40000000;
@@ -84,8 +83,7 @@ bool ZAV_FlightControl::ZAV_TakeAPIRecord(const ZAV_APIValues& values) {
 }
 
 void ZAV_FlightControl::ZAV_ResetController(int controllerN) {
-  ZAV_Check(controllerN >= 0 && controllerN < ZAV_NCONTROLLERS, "controllerN >= 0 && controllerN < ZAV_NCONTROLLERS",
-            kThisFile, __LINE__);
+  ZAV_CHECK(controllerN >= 0 && controllerN < ZAV_NCONTROLLERS);
   ZAV_Controllers[controllerN].ZAV_ResetIntegral();
   ZAV_vZAV_FlightStatus.ZAV_Controllers[controllerN] = {};
 }

@@ -13,6 +13,6 @@ constexpr ZAV_PerformanceRow kRows[ZAV_NAIRCRAFT] = {
 }  // namespace
 
 const ZAV_PerformanceRow& ZAV_GetPerformanceRow(int aircraft) {
-  ZAV_CheckArray(ZAV_NAIRCRAFT, aircraft, "ZAV_AutoPilot\\ZAV_Thread_FlyThePlane", __LINE__);
+  ZAV_CHECK_ARRAY(ZAV_NAIRCRAFT, aircraft);
   return kRows[aircraft];
 }

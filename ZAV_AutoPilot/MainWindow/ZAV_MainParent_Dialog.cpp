@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kFile = "ZAV_AutoPilot\\ZAV_MainParent_Dialog";
 
 using platform::CWinThread;
 using platform::HWND;
@@ -37,7 +36,7 @@ ZAV_MainParent_Dialog::ZAV_MainParent_Dialog(const ZAV_WorkerThreadClasses& clas
 ZAV_MainParent_Dialog::~ZAV_MainParent_Dialog() { ZAV_ShutDown(); }
 
 void ZAV_MainParent_Dialog::ZAV_StartUp() {
-  ZAV_Check(!ZAV_StartedUp, "!ZAV_StartedUp", kFile, __LINE__);
+  ZAV_CHECK(!ZAV_StartedUp);
   ZAV_StartedUp = true;
   if (m_hWnd == 0) {
     Create("Ornavel");
@@ -69,11 +68,11 @@ void ZAV_MainParent_Dialog::ZAV_MakeThreads() {
        "ZAV_pZAV_Thread_MarkerTones == NULL"},
   };
   for (const auto& thread : threads) {
-    ZAV_Check(*thread.slot == nullptr, thread.stillNull, kFile, __LINE__);
+    ZAV_CHECK(*thread.slot == nullptr);
     CWinThread* made =
         platform::AfxBeginThread(thread.threadClass, platform::THREAD_PRIORITY_NORMAL, 0, thread.createFlags);
     // Without its threads the program can do nothing at all.
-    ZAV_Check(made != nullptr, "pCWinThread != NULL", kFile, __LINE__);
+    ZAV_CHECK(made != nullptr);
     *thread.slot = made;
   }
   ZAV_vZAV_WorkerThreadClasses.ZAV_Introduce(this, ZAV_pZAV_Thread_COMAPI, ZAV_pZAV_Thread_HUD,
@@ -153,7 +152,7 @@ void ZAV_MainParent_Dialog::ZAV_TellOptionsChanged() {
 }
 
 void ZAV_MainParent_Dialog::ZAV_ChooseAircraft(int aircraft) {
-  ZAV_CheckArray(kNAircraft, aircraft, kFile, __LINE__);
+  ZAV_CHECK_ARRAY(kNAircraft, aircraft);
   ZAV_vZAV_AutopilotCommand.ZAV_SetAircraft(aircraft);
   ZAV_SendCommands();
 }
@@ -218,11 +217,7 @@ LRESULT ZAV_MainParent_Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 void ZAV_MainParent_Dialog::ZAV_OnToggle(WPARAM wParam, LPARAM lParam) {
   const int CtrlId = static_cast<int>(wParam);
   const bool on = lParam != 0;
-  ZAV_Check(CtrlId == ZAV_ID_CIRCUIT || CtrlId == ZAV_ID_TUNE_PID || CtrlId == ZAV_ID_GAINS_LOW ||
-                CtrlId == ZAV_ID_GAINS_MEDIUM || CtrlId == ZAV_ID_GAINS_HIGH || CtrlId == ZAV_ID_ENGAGE,
-            "CtrlId == ZAV_ID_CIRCUIT || CtrlId == ZAV_ID_TUNE_PID || CtrlId == ZAV_ID_GAINS_LOW || "
-            "CtrlId == ZAV_ID_GAINS_MEDIUM || CtrlId == ZAV_ID_GAINS_HIGH || CtrlId == ZAV_ID_ENGAGE",
-            kFile, __LINE__);
+  ZAV_CHECK(CtrlId == ZAV_ID_CIRCUIT || CtrlId == ZAV_ID_TUNE_PID || CtrlId == ZAV_ID_GAINS_LOW || CtrlId == ZAV_ID_GAINS_MEDIUM || CtrlId == ZAV_ID_GAINS_HIGH || CtrlId == ZAV_ID_ENGAGE);
   switch (CtrlId) {
     case ZAV_ID_CIRCUIT:
     case ZAV_ID_TUNE_PID:
@@ -257,8 +252,7 @@ void ZAV_MainParent_Dialog::ZAV_OnToggle(WPARAM wParam, LPARAM lParam) {
 
 void ZAV_MainParent_Dialog::ZAV_OnSequence(WPARAM wParam, LPARAM lParam) {
   const int CtrlId = static_cast<int>(wParam);
-  ZAV_Check(CtrlId == ZAV_ID_LAND || CtrlId == ZAV_ID_TAKE_OFF, "CtrlId == ZAV_ID_LAND || CtrlId == ZAV_ID_TAKE_OFF",
-            kFile, __LINE__);
+  ZAV_CHECK(CtrlId == ZAV_ID_LAND || CtrlId == ZAV_ID_TAKE_OFF);
   if (CtrlId == ZAV_ID_LAND) {
     ZAV_vZAV_AutopilotCommand.ZAV_SetLandFlag(lParam != 0);
   } else {

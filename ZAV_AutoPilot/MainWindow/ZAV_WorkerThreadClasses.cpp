@@ -9,25 +9,18 @@
 
 namespace {
 
-constexpr const char* kFile = "ZAV_AutoPilot\\ZAV_WorkerThreadClasses";
-
-// Each thread as its own class; a thread of another class is a broken start-up.
-template <class Thread>
-Thread* As(platform::CWinThread* pThread, const char* expression, int line) {
-  Thread* typed = dynamic_cast<Thread*>(pThread);
-  ZAV_Check(typed != nullptr, expression, kFile, line);
-  return typed;
-}
-
 void Introduce(platform::CWnd* pMainWindow, platform::CWinThread* pCOMAPI, platform::CWinThread* pHUD,
                platform::CWinThread* pFlyThePlane, platform::CWinThread* pThrottle,
                platform::CWinThread* /*pMarkerTones: told nothing*/) {
-  auto* com = As<ZAV_Thread_COMAPI>(pCOMAPI, "dynamic_cast<ZAV_Thread_COMAPI*>(pCOMAPI) != NULL", __LINE__);
-  auto* hud = As<ZAV_Thread_HUD>(pHUD, "dynamic_cast<ZAV_Thread_HUD*>(pHUD) != NULL", __LINE__);
-  auto* fly = As<ZAV_Thread_FlyThePlane>(pFlyThePlane, "dynamic_cast<ZAV_Thread_FlyThePlane*>(pFlyThePlane) != NULL",
-                                         __LINE__);
-  auto* throttle =
-      As<ZAV_ThreadForThrottle>(pThrottle, "dynamic_cast<ZAV_ThreadForThrottle*>(pThrottle) != NULL", __LINE__);
+  // Each thread as its own class; a thread of another class is a broken start-up.
+  auto* com = dynamic_cast<ZAV_Thread_COMAPI*>(pCOMAPI);
+  auto* hud = dynamic_cast<ZAV_Thread_HUD*>(pHUD);
+  auto* fly = dynamic_cast<ZAV_Thread_FlyThePlane*>(pFlyThePlane);
+  auto* throttle = dynamic_cast<ZAV_ThreadForThrottle*>(pThrottle);
+  ZAV_CHECK(com != nullptr);
+  ZAV_CHECK(hud != nullptr);
+  ZAV_CHECK(fly != nullptr);
+  ZAV_CHECK(throttle != nullptr);
   // The COM interface thread outlives every call: all five end before any is deleted.
   const auto wakeUpCOMAPI = [com] { com->ZAV_WakeUp(); };
   com->ZAV_SetListeners(pMainWindow, fly, throttle, hud);

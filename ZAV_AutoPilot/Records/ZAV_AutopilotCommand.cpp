@@ -4,7 +4,6 @@
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
 
 namespace {
-constexpr const char* kFile = "ZAV_AutoPilot\\ZAV_AutopilotCommand";
 }  // namespace
 
 template <class A, class B, class F>
@@ -65,14 +64,14 @@ bool ZAV_AutopilotCommand::ZAV_MergeFrom(const ZAV_InterlockedObject<ZAV_Autopil
 }
 
 const ZAV_StampedValue<std::int32_t>& ZAV_AutopilotCommand::ZAV_Gain(int controllerN, int gainN) const {
-  ZAV_CheckArray(ZAV_NCONTROLLERS, controllerN, kFile, __LINE__);
-  ZAV_CheckArray(ZAV_NGAINS, gainN, kFile, __LINE__);
+  ZAV_CHECK_ARRAY(ZAV_NCONTROLLERS, controllerN);
+  ZAV_CHECK_ARRAY(ZAV_NGAINS, gainN);
   return ZAV_vGains[controllerN][gainN];
 }
 
 void ZAV_AutopilotCommand::ZAV_SetGain(int controllerN, int gainN, std::int32_t packed) {
-  ZAV_CheckArray(ZAV_NCONTROLLERS, controllerN, kFile, __LINE__);
-  ZAV_CheckArray(ZAV_NGAINS, gainN, kFile, __LINE__);
+  ZAV_CHECK_ARRAY(ZAV_NCONTROLLERS, controllerN);
+  ZAV_CHECK_ARRAY(ZAV_NGAINS, gainN);
   ZAV_vGains[controllerN][gainN].ZAV_Set(packed);
 }
 

@@ -5,14 +5,14 @@
 
 ZAV_AutoReleaseCDC::ZAV_AutoReleaseCDC(platform::CDC** ppCDC, const platform::HWND* ppCWnd)
     : ZAV_ppCDC(ppCDC), ZAV_ppCWnd(ppCWnd) {
-  ZAV_Check(ZAV_ppCDC != nullptr, "ZAV_ppCDC != NULL", __FILE__, __LINE__);
-  ZAV_Check(*ZAV_ppCDC == nullptr, "*ZAV_ppCDC == NULL", __FILE__, __LINE__);
-  ZAV_Check(ZAV_ppCWnd != nullptr, "ZAV_ppCWnd != NULL", __FILE__, __LINE__);
+  ZAV_CHECK(ZAV_ppCDC != nullptr);
+  ZAV_CHECK(*ZAV_ppCDC == nullptr);
+  ZAV_CHECK(ZAV_ppCWnd != nullptr);
 }
 
 ZAV_AutoReleaseCDC::~ZAV_AutoReleaseCDC() {
   if (*ZAV_ppCDC != nullptr) {
-    ZAV_Check(*ZAV_ppCWnd != 0, "*ZAV_ppCWnd != NULL", __FILE__, __LINE__);
+    ZAV_CHECK(*ZAV_ppCWnd != 0);
     platform::ReleaseDC(*ZAV_ppCWnd, *ZAV_ppCDC);
     *ZAV_ppCDC = nullptr;
   }

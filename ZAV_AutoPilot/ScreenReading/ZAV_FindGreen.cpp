@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr const char* kFile = "ZAV_AutoPilot\\ZAV_FindGreen";
 
 // A bounded search must reach its end, or it would never stop: the end lies
 // a whole number of steps (zero or more) from the start.
@@ -31,10 +30,9 @@ bool EndIsOnTheLine(int x, int y, int stepX, int stepY, int endX, int endY) {
 
 bool Bounded(bool wantGreen, const platform::CDC* pCDC, int x, int y, int stepX, int stepY, int endX, int endY,
              int* pFoundX, int* pFoundY) {
-  ZAV_Check(pCDC != nullptr, "pCDC != NULL", kFile, __LINE__);
-  ZAV_Check(stepX != 0 || stepY != 0, "stepX != 0 || stepY != 0", kFile, __LINE__);
-  ZAV_Check(EndIsOnTheLine(x, y, stepX, stepY, endX, endY), "EndIsOnTheLine(x, y, stepX, stepY, endX, endY)", kFile,
-            __LINE__);
+  ZAV_CHECK(pCDC != nullptr);
+  ZAV_CHECK(stepX != 0 || stepY != 0);
+  ZAV_CHECK(EndIsOnTheLine(x, y, stepX, stepY, endX, endY));
   for (;;) {
     if (x == endX && y == endY) return false;
     if (ZAV_IsPureGreen(pCDC->GetPixel(x, y)) == wantGreen) break;
@@ -48,8 +46,8 @@ bool Bounded(bool wantGreen, const platform::CDC* pCDC, int x, int y, int stepX,
 
 bool SteppingFirst(bool wantGreen, const platform::CDC* pCDC, int x, int y, int stepX, int stepY, int* pFoundX,
                    int* pFoundY) {
-  ZAV_Check(pCDC != nullptr, "pCDC != NULL", kFile, __LINE__);
-  ZAV_Check(stepX != 0 || stepY != 0, "stepX != 0 || stepY != 0", kFile, __LINE__);
+  ZAV_CHECK(pCDC != nullptr);
+  ZAV_CHECK(stepX != 0 || stepY != 0);
   for (;;) {
     x += stepX;
     y += stepY;

@@ -23,7 +23,6 @@ using platform::RECT;
 
 namespace {
 
-constexpr const char* kFile = "ZAV_AutoPilot\\ZAV_HUDReaders";
 
 // HUD positions as measured in the smaller reference window.
 constexpr int kSmallWidth = 798;
@@ -66,7 +65,7 @@ const BankLayout& BankLayoutOf(ZAV_HUDReaders::ZAV_Reader reader) {
     case ZAV_HUDReaders::ZAV_BankBottomReader: return bottom;
     case ZAV_HUDReaders::ZAV_BankLeftReader: return left;
     default:
-      ZAV_Check(reader == ZAV_HUDReaders::ZAV_BankRightReader, "reader == ZAV_BankRightReader", kFile, __LINE__);
+      ZAV_CHECK(reader == ZAV_HUDReaders::ZAV_BankRightReader);
       return right;
   }
 }
@@ -137,9 +136,9 @@ bool ZAV_HUDReaders::ZAV_FindHUD(HWND GoogleEarth_RenderHwnd, ZAV_Thread_HUD_Stu
   CDC* pDesktopCDC = nullptr;
   ZAV_AutoReleaseCDC autoRelease(&pDesktopCDC, &desktop);
   pDesktopCDC = platform::GetDC(desktop);
-  ZAV_Check(pDesktopCDC != nullptr, "pDesktopCDC != NULL", kFile, __LINE__);
+  ZAV_CHECK(pDesktopCDC != nullptr);
   CDC memoryCDC;
-  ZAV_Check(memoryCDC.CreateCompatibleDC(nullptr), "memoryCDC.CreateCompatibleDC(NULL)", kFile, __LINE__);
+  ZAV_CHECK(memoryCDC.CreateCompatibleDC(nullptr));
   platform::CBitmap screenBitmap;
   screenBitmap.CreateCompatibleBitmap(pDesktopCDC, pDesktopCDC->GetDeviceCaps(platform::HORZRES),
                                       pDesktopCDC->GetDeviceCaps(platform::VERTRES));
@@ -384,10 +383,8 @@ void ZAV_HUDReaders::ZAV_ReadHUD(HWND GoogleEarth_RenderHwnd, ZAV_Thread_HUD_Stu
   double bank = 0.0;
   if (ZAV_ReadBank(GoogleEarth_RenderHwnd, bank)) {
     record.ZAV_Measured_HUD_Bank = ZAV_FoldBank(bank);
-    ZAV_Check(record.ZAV_Measured_HUD_Bank >= -180.0, "ZAV_vZAV_Thread_HUD_Stuff.ZAV_Measured_HUD_Bank >= -180.0",
-              kFile, __LINE__);
-    ZAV_Check(record.ZAV_Measured_HUD_Bank <= +180.0, "ZAV_vZAV_Thread_HUD_Stuff.ZAV_Measured_HUD_Bank <= +180.0",
-              kFile, __LINE__);
+    ZAV_CHECK(record.ZAV_Measured_HUD_Bank >= -180.0);
+    ZAV_CHECK(record.ZAV_Measured_HUD_Bank <= +180.0);
     record.ZAV_HasBank = true;
   }
 

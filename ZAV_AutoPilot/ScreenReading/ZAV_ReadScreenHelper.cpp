@@ -20,7 +20,6 @@ using platform::POINT;
 
 namespace {
 
-constexpr const char* kFile = "ZAV_AutoPilot\\ZAV_ReadScreenHelper";
 
 POINT operator+(POINT a, POINT b) { return POINT{a.x + b.x, a.y + b.y}; }
 POINT& operator+=(POINT& a, POINT b) {
@@ -130,8 +129,7 @@ void ZAV_ReadScreenHelper::ZAV_Init() {
   CDC* pDesktopCDC = nullptr;
   ZAV_AutoReleaseCDC autoRelease(&pDesktopCDC, &desktop);
   pDesktopCDC = platform::GetDC(desktop);
-  ZAV_Check(ZAV_DesktopCompatibleCDC.CreateCompatibleDC(nullptr), "ZAV_DesktopCompatibleCDC.CreateCompatibleDC(NULL)",
-            kFile, __LINE__);
+  ZAV_CHECK(ZAV_DesktopCompatibleCDC.CreateCompatibleDC(nullptr));
   ZAV_CaptureBitmap.CreateCompatibleBitmap(pDesktopCDC, ZAV_CaptureWidth.ZAV_GetTheValue(),
                                            ZAV_CaptureHeight.ZAV_GetTheValue());
   ZAV_OldBitmap = ZAV_DesktopCompatibleCDC.SelectObject(&ZAV_CaptureBitmap);
@@ -145,7 +143,7 @@ void ZAV_ReadScreenHelper::ZAV_FreeCapture() {
 }
 
 void ZAV_ReadScreenHelper::ZAV_ReInit() {
-  ZAV_Check(ZAV_InitCalled.ZAV_GetTheValue(), "ZAV_InitCalled", kFile, __LINE__);
+  ZAV_CHECK(ZAV_InitCalled.ZAV_GetTheValue());
   ZAV_FreeCapture();
   ZAV_InitCalled.ZAV_Set(false);
   ZAV_Init();
@@ -163,7 +161,7 @@ bool ZAV_ReadScreenHelper::ZAV_CaptureSizeIsRight() {
 }
 
 bool ZAV_ReadScreenHelper::ZAV_PrepareGoogleEarthVars(HWND GoogleEarth_RenderHwnd) {
-  ZAV_Check(GoogleEarth_RenderHwnd != 0, "GoogleEarth_RenderHwnd != NULL", kFile, __LINE__);
+  ZAV_CHECK(GoogleEarth_RenderHwnd != 0);
   const int sourceX = ZAV_lx.ZAV_GetTheValue();
   const int sourceY = ZAV_ty.ZAV_GetTheValue();
   CDC* pWindowCDC = nullptr;
@@ -171,7 +169,7 @@ bool ZAV_ReadScreenHelper::ZAV_PrepareGoogleEarthVars(HWND GoogleEarth_RenderHwn
   pWindowCDC = platform::GetDC(GoogleEarth_RenderHwnd);
   // A window closed under us is the outside world, not a broken invariant.
   if (pWindowCDC == nullptr && !ZAV_IsRenderWindow(GoogleEarth_RenderHwnd)) throw ZAV_ERROR_BAD_GE_RENDER_WINDOW;
-  ZAV_Check(pWindowCDC != nullptr, "pWindowCDC != NULL", kFile, __LINE__);
+  ZAV_CHECK(pWindowCDC != nullptr);
   if (!ZAV_CaptureSizeIsRight()) throw ZAV_ERROR_BAD_GE_WINDOW;
   if (!ZAV_DesktopCompatibleCDC.BitBlt(0, 0, ZAV_CaptureWidth.ZAV_GetTheValue(), ZAV_CaptureHeight.ZAV_GetTheValue(),
                                        pWindowCDC, sourceX, sourceY, platform::SRCCOPY)) {
@@ -216,22 +214,21 @@ bool ZAV_ReadScreenHelper::ZAV_ReadWholeAreaNumber(double& value, const std::str
 }
 
 bool ZAV_ReadScreenHelper::ZAV_ReadTape(double& value, HWND GoogleEarth_RenderHwnd) {
-  ZAV_Check(ZAV_dlx.ZAV_GetTheValue() <= ZAV_drx.ZAV_GetTheValue(), "ZAV_dlx <= ZAV_drx", kFile, __LINE__);
-  ZAV_Check(ZAV_dty.ZAV_GetTheValue() <= ZAV_dby.ZAV_GetTheValue(), "ZAV_dty <= ZAV_dby", kFile, __LINE__);
+  ZAV_CHECK(ZAV_dlx.ZAV_GetTheValue() <= ZAV_drx.ZAV_GetTheValue());
+  ZAV_CHECK(ZAV_dty.ZAV_GetTheValue() <= ZAV_dby.ZAV_GetTheValue());
   if (!ZAV_PrepareGoogleEarthVars(GoogleEarth_RenderHwnd)) return false;
   return ZAV_ReadTapeFromCapture(value);
 }
 
 bool ZAV_ReadScreenHelper::ZAV_ReadTape(double& value, const std::string& fileName) {
-  ZAV_Check(ZAV_dlx.ZAV_GetTheValue() <= ZAV_drx.ZAV_GetTheValue(), "ZAV_dlx <= ZAV_drx", kFile, __LINE__);
-  ZAV_Check(ZAV_dty.ZAV_GetTheValue() <= ZAV_dby.ZAV_GetTheValue(), "ZAV_dty <= ZAV_dby", kFile, __LINE__);
+  ZAV_CHECK(ZAV_dlx.ZAV_GetTheValue() <= ZAV_drx.ZAV_GetTheValue());
+  ZAV_CHECK(ZAV_dty.ZAV_GetTheValue() <= ZAV_dby.ZAV_GetTheValue());
   if (!ZAV_LoadReplay(fileName)) return false;
   return ZAV_ReadTapeFromCapture(value);
 }
 
 bool ZAV_ReadScreenHelper::ZAV_ReadTapeFromCapture(double& value) {
-  ZAV_Check(ZAV_pStep1 != nullptr && ZAV_pStep2 != nullptr, "ZAV_pStep1 != NULL && ZAV_pStep2 != NULL", kFile,
-            __LINE__);
+  ZAV_CHECK(ZAV_pStep1 != nullptr && ZAV_pStep2 != nullptr);
   const POINT ref = ZAV_RefPoint.ZAV_GetTheValue();
   const int limit = ZAV_SearchLimit.ZAV_GetTheValue();
   // Alternate between the two directions, nearest first: start, start + s2,
@@ -273,8 +270,7 @@ bool ZAV_ReadScreenHelper::ZAV_ReadTapeFromCapture(double& value) {
 
 bool ZAV_ReadScreenHelper::ZAV_ReadGauge(double& value, HWND GoogleEarth_RenderHwnd) {
   if (!ZAV_PrepareGoogleEarthVars(GoogleEarth_RenderHwnd)) return false;
-  ZAV_Check(ZAV_pStep1 != nullptr && ZAV_pStep2 != nullptr, "ZAV_pStep1 != NULL && ZAV_pStep2 != NULL", kFile,
-            __LINE__);
+  ZAV_CHECK(ZAV_pStep1 != nullptr && ZAV_pStep2 != nullptr);
   const POINT m{ZAV_CaptureWidth.ZAV_GetTheValue() / 2, ZAV_CaptureHeight.ZAV_GetTheValue() / 2};
   POINT found[2];
   const POINT* steps[2] = {ZAV_pStep1, ZAV_pStep2};
@@ -291,8 +287,8 @@ bool ZAV_ReadScreenHelper::ZAV_ReadGauge(double& value, HWND GoogleEarth_RenderH
   }
   const int d1 = (m.x - found[0].x) + (m.y - found[0].y);
   const int d2 = (found[1].x - m.x) + (found[1].y - m.y);
-  ZAV_Check(d1 >= 0, "d1 >= 0", kFile, __LINE__);
-  ZAV_Check(d2 >= 0, "d2 >= 0", kFile, __LINE__);
+  ZAV_CHECK(d1 >= 0);
+  ZAV_CHECK(d2 >= 0);
   if (d1 + d2 == 0) {
     value = 0.0;
     return true;
@@ -306,7 +302,7 @@ bool ZAV_ReadScreenHelper::ZAV_ReadGauge(double& value, HWND GoogleEarth_RenderH
 
 bool ZAV_ReadScreenHelper::ZAV_ReadBank(double& value, HWND GoogleEarth_RenderHwnd, const ZAV_BankPatternTable& table) {
   if (!ZAV_PrepareGoogleEarthVars(GoogleEarth_RenderHwnd)) return false;
-  ZAV_Check(GoogleEarth_RenderHwnd != 0, "GoogleEarth_RenderHwnd != NULL", kFile, __LINE__);
+  ZAV_CHECK(GoogleEarth_RenderHwnd != 0);
   if (!ZAV_IsRenderWindow(GoogleEarth_RenderHwnd)) throw ZAV_ERROR_BAD_GE_RENDER_WINDOW;
   return ZAV_ReadBankFromCapture(value, table);
 }
@@ -374,7 +370,7 @@ bool ZAV_ReadScreenHelper::ZAV_ReadBankFromCapture(double& value, const ZAV_Bank
 }
 
 void ZAV_ReadScreenHelper::ZAV_ShowArea(HWND GoogleEarth_RenderHwnd, bool flash) {
-  ZAV_Check(GoogleEarth_RenderHwnd != 0, "GoogleEarth_RenderHwnd != NULL", kFile, __LINE__);
+  ZAV_CHECK(GoogleEarth_RenderHwnd != 0);
   CDC* pWindowCDC = nullptr;
   ZAV_AutoReleaseCDC autoRelease(&pWindowCDC, &GoogleEarth_RenderHwnd);
   pWindowCDC = platform::GetDC(GoogleEarth_RenderHwnd);
@@ -392,7 +388,7 @@ void ZAV_ReadScreenHelper::ZAV_ShowArea(HWND GoogleEarth_RenderHwnd, bool flash)
 }
 
 void ZAV_ReadScreenHelper::ZAV_ShowPoint(HWND GoogleEarth_RenderHwnd, int x, int y) {
-  ZAV_Check(GoogleEarth_RenderHwnd != 0, "GoogleEarth_RenderHwnd != NULL", kFile, __LINE__);
+  ZAV_CHECK(GoogleEarth_RenderHwnd != 0);
   CDC* pWindowCDC = nullptr;
   ZAV_AutoReleaseCDC autoRelease(&pWindowCDC, &GoogleEarth_RenderHwnd);
   pWindowCDC = platform::GetDC(GoogleEarth_RenderHwnd);

@@ -7,7 +7,7 @@
 platform::POINT ZAV_ScalePoint(const platform::RECT& clientOnScreen, int referenceWidth, int referenceHeight, int x,
                                int y) {
   const int d = std::min(referenceWidth, referenceHeight);
-  ZAV_Check(d > 0, "d > 0", "ZAV_AutoPilot\\ZAV_ScalePoint", __LINE__);
+  ZAV_CHECK(d > 0);
   const int s = std::min(clientOnScreen.right - clientOnScreen.left, clientOnScreen.bottom - clientOnScreen.top);
   const int centreX = (clientOnScreen.left + clientOnScreen.right) / 2;
   const int centreY = (clientOnScreen.top + clientOnScreen.bottom) / 2;

@@ -26,15 +26,14 @@ void ZAV_Thread::ZAV_OnQuitThread(platform::WPARAM /*wParam*/, platform::LPARAM 
 long ZAV_Thread::ZAV_GetState() const { return ZAV_State.ZAV_GetTheValue() & ZAV_THREADSTATE_MASK; }
 
 void ZAV_Thread::ZAV_AdvanceState(long NewState) {
-  ZAV_Check(((ZAV_GetState() + 1) & ZAV_THREADSTATE_MASK) == NewState,
-            "((ZAV_GetState() + 1) & ZAV_THREADSTATE_MASK) == NewState", "ZAV_AutoPilot\\ZAV_Thread", 135);
+  ZAV_CHECK(((ZAV_GetState() + 1) & ZAV_THREADSTATE_MASK) == NewState);
   ZAV_State.ZAV_Increment();
-  ZAV_Check(ZAV_GetState() == NewState, "ZAV_GetState() == NewState", "ZAV_AutoPilot\\ZAV_Thread", 137);
+  ZAV_CHECK(ZAV_GetState() == NewState);
 }
 
 void ZAV_Thread::ZAV_ReturnFromStopped() {
   const long State = ZAV_GetState();
-  ZAV_Check(State == ZAV_THREADSTATE_STOPPED, "State == ZAV_THREADSTATE_STOPPED", "ZAV_AutoPilot\\ZAV_Thread", 156);
+  ZAV_CHECK(State == ZAV_THREADSTATE_STOPPED);
   do {
     ZAV_AdvanceState((ZAV_GetState() + 1) & ZAV_THREADSTATE_MASK);
   } while (ZAV_GetState() != ZAV_THREADSTATE_IDLE);

@@ -44,8 +44,7 @@ const platform::ThreadMessageMap* ZAV_Thread_MarkerTones::GetMessageMap() const 
 
 void ZAV_Thread_MarkerTones::ZAV_OnZone(WPARAM wParam, LPARAM /*lParam*/) {
   const auto zone = static_cast<int>(static_cast<long>(wParam));
-  ZAV_Check(zone >= 0 && zone < ZAV_NZones, "Zone >= 0 && Zone < ZAV_NZones", "ZAV_AutoPilot\\ZAV_Thread_MarkerTones",
-            __LINE__);
+  ZAV_CHECK(zone >= 0 && zone < ZAV_NZones);
   if (zone == ZAV_Zone) {
     return;
   }

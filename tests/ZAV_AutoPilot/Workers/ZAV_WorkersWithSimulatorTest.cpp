@@ -12,6 +12,7 @@
 #include "ZAV_AutoPilot/Workers/ZAV_Thread_MarkerTones.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Simulator/Host/SimulatorHost.h"
+#include "ZAV_Simulator/Model/Simulation.h"
 #include "ZAV_Simulator/Model/Earth.h"
 
 namespace {
@@ -76,7 +77,8 @@ TEST(ZAV_WorkersWithSimulatorConcurrency, TheReadingFindsTheSimulatorAndTheThrot
   RunFor(0.5);
   EXPECT_EQ(busy.ZAV_GetTheValue(), 0);
   EXPECT_TRUE(mainWindow.others.empty()) << "no error";
-  EXPECT_NEAR(host.Observe().throttle - throttleBefore, 20.0, 4.0);
+  EXPECT_NEAR(host.Observe().throttle - throttleBefore, 0.05 * simulator::Simulation::kThrottleRatePerSecond,
+              0.01 * simulator::Simulation::kThrottleRatePerSecond);
 
   for (platform::CWinThread* thread : {static_cast<platform::CWinThread*>(&com), static_cast<platform::CWinThread*>(&throttle)}) {
     thread->PostThreadMessage(ZAV_MSG_QUIT_THREAD, 0, 0);
