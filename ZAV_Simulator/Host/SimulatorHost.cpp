@@ -56,14 +56,18 @@ struct SimulatorHost::Core {
     simulation.AdvanceTo(platform::Now());
     return simulation.Steps();
   }
-  void Take(const ControlInput& input) {
+  void Take(ControlInput input) {
     std::lock_guard lock(mutex);
     simulation.AdvanceTo(input.time);
+    if (trimmedStick && input.kind == ControlInput::Kind::Stick) {
+      input.stickY += simulation.LevelFlightStickY();
+    }
     simulation.Post(input);
   }
 
   std::mutex mutex;
   Simulation simulation;
+  bool trimmedStick = true;
 };
 
 SimulatorHost::SimulatorHost(SimulatorHostOptions options)
@@ -73,6 +77,7 @@ SimulatorHost::SimulatorHost(SimulatorHostOptions options)
                                 std::to_string(HudLayout::kMinimumSide) + " pixels");
   }
   core_ = std::make_shared<Core>(Start(options, world_));
+  core_->trimmedStick = options.trimmedStick;
 
   thread_ = platform::StartThread([] {
     platform::MSG msg;

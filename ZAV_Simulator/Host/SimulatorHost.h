@@ -44,6 +44,10 @@ struct SimulatorHostOptions {
   // How often the picture is marked for repainting (milliseconds).
   unsigned refreshMilliseconds = 100;
   bool registerAutomation = true;
+  // The mouse flies trimmed: the neutral point holds the flight path level
+  // at the speed and bank of the moment of each click, and a click off it
+  // asks for that much more or less. Off: the stick is the raw elevator.
+  bool trimmedStick = true;
 };
 
 class SimulatorHost {

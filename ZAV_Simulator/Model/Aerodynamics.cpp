@@ -40,9 +40,11 @@ Aerodynamics::Forces Aerodynamics::ForcesAt(double alphaDeg, const Airflow& flow
   return forces;
 }
 
-double Aerodynamics::TrimAlphaDeg(const Airflow& flow) const {
+double Aerodynamics::TrimAlphaDeg(const Airflow& flow) const { return AlphaForLoadDeg(flow, 1.0); }
+
+double Aerodynamics::AlphaForLoadDeg(const Airflow& flow, double loadFactor) const {
   const AircraftParameters& p = *parameters_;
-  return p.AlphaForLift(p.weightLb / (flow.dynamicPressure * p.wingAreaFt2));
+  return p.AlphaForLift(loadFactor * p.weightLb / (flow.dynamicPressure * p.wingAreaFt2));
 }
 
 double Aerodynamics::TrimDragLb(const Airflow& flow, double gearPosition) const {

@@ -27,6 +27,8 @@ class Aerodynamics {
   // Level flight: the angle of attack whose lift carries the weight, and the
   // drag there, the stall's and the drag rise's parts left out.
   double TrimAlphaDeg(const Airflow& flow) const;
+  // The angle of attack whose lift is loadFactor times the weight.
+  double AlphaForLoadDeg(const Airflow& flow, double loadFactor) const;
   double TrimDragLb(const Airflow& flow, double gearPosition) const;
   // The stick position (-1 .. 1) that asks for an angle of attack.
   double StickForAlpha(double alphaDeg) const;

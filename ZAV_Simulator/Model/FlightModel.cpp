@@ -89,6 +89,16 @@ ControlState FlightModel::PlaceInFlight(double latitudeDeg, double longitudeDeg,
 
 void FlightModel::ToggleGear() { ground_.ToggleGear(onGround_); }
 
+double FlightModel::LevelFlightStickY() const {
+  const Airflow flow = Airflow::At(StandardAtmosphere(altitudeFt_), speedFtS_);
+  if (onGround_ || crashed_ || flow.dynamicPressure <= 1.0) {
+    return 0.0;
+  }
+  // Level in a turn takes 1 / cos(bank) g; upside down the stick is the pilot's.
+  const double bank = std::abs(bankDeg_) < 90.0 ? std::min(std::abs(bankDeg_), kMostTrimmedBankDeg) : 0.0;
+  return aerodynamics_.StickForAlpha(aerodynamics_.AlphaForLoadDeg(flow, 1.0 / std::cos(Radians(bank))));
+}
+
 Vec3 FlightModel::WindVelocity() const {
   const Wind& wind = world_->wind;
   if (wind.speedKt == 0.0) {

@@ -49,6 +49,12 @@ class FlightModel {
   // 'G': the gear starts moving the other way (not while the wheels carry the aircraft).
   void ToggleGear();
 
+  // The stick (-1 .. 1) whose angle of attack holds the flight path level at
+  // this speed and bank (a steep bank counts as kMostTrimmedBankDeg); 0 on the
+  // wheels or too slow to fly.
+  double LevelFlightStickY() const;
+  static constexpr double kMostTrimmedBankDeg = 60.0;
+
   // Everything but the clock and the controls.
   TruthSnapshot Snapshot() const;
   Vec3 Position() const { return position_; }

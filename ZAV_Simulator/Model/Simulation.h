@@ -20,8 +20,9 @@ class Simulation {
  public:
   static constexpr double kStepSeconds = 0.01;
   // Throttle units per second while Page Up or Page Down is held: the whole
-  // range in 2.5 s.
-  static constexpr double kThrottleRatePerSecond = 400.0;
+  // range in a quarter of a second, so that the autopilot's presses of a few
+  // milliseconds (at most 50) move the power enough to hold a jet's speed.
+  static constexpr double kThrottleRatePerSecond = 4000.0;
 
   // Standing on a runway (engine idle, brakes off), from a time on.
   static Simulation OnRunway(AircraftType type, std::shared_ptr<const World> world, const Runway& runway,
@@ -42,6 +43,8 @@ class Simulation {
   std::uint64_t Steps() const { return steps_; }
   TruthSnapshot Snapshot() const;
   const ControlState& Controls() const { return controls_; }
+  // The model's LevelFlightStickY at the current step.
+  double LevelFlightStickY() const { return model_.LevelFlightStickY(); }
 
  private:
   Simulation(AircraftType type, std::shared_ptr<const World> world, double startTime);

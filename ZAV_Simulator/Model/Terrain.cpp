@@ -1,8 +1,10 @@
 #include "ZAV_Simulator/Model/Terrain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "ZAV_Simulator/Model/Earth.h"
@@ -31,11 +33,55 @@ class SplitMix {
 constexpr double kBaseElevationFt = 900.0;
 constexpr double kLowestBeforeSeaFt = 50.0;
 
+// Approaches and departures: the ground is no higher than the field for
+// kLevelPastEndFt beyond either end, then stays under a 2 degree slope, so a
+// 3 degree glide path over the threshold at 50 ft is 300 ft clear of it from
+// where it is 300 ft up.
+constexpr double kLevelPastEndFt = 5000.0;
 constexpr double kClearSlope = 0.035;
 // Beyond this the funnel rises steeply; it has left all ground behind well
 // before the airfield's reach.
 constexpr double kFunnelFt = 15.0 * kFeetPerNauticalMile;
 constexpr double kFunnelReachFt = 20.0 * kFeetPerNauticalMile;
+// Ceilings meet the ground over this band, narrower near the level ground so
+// that the ground leaves it without a step.
+constexpr double kCeilingBandFt = 200.0;
+constexpr double kCeilingBandPerFt = 0.1;
+
+// The airfields: one end of each runway (its reciprocal is added too), with
+// approximately real thresholds, elevations, true headings and lengths; the
+// level ground about it and how far the country takes to come back. Around
+// Denver the country comes back slowly: the airfields stand on a high plain.
+struct AirfieldRow {
+  const char* name;
+  double latitude;   // threshold, degrees
+  double longitude;  // threshold, degrees
+  double elevationFt;
+  double headingDeg;  // true
+  double lengthFt;
+  double widthFt;
+  double flatAroundFt;
+  double blendFt;
+};
+constexpr AirfieldRow kAirfields[] = {
+    {"EGLL 27", 51.4775, -0.4617, 83.0, 270.0, 12000.0, 150.0, 3000.0, 30000.0},
+    {"KDEN 35", 39.8500, -104.6700, 5330.0, 355.0, 12000.0, 150.0, 4000.0, 150000.0},
+    {"KSFO 28", 37.6115, -122.3580, 13.0, 298.0, 11800.0, 200.0, 3000.0, 25000.0},
+    {"ENSB 28", 78.2461, 15.4656, 88.0, 280.0, 7600.0, 150.0, 3000.0, 25000.0},
+    {"NFFN 20", -17.7550, 177.4430, 59.0, 200.0, 10700.0, 150.0, 3000.0, 25000.0},
+    // Around London.
+    {"EGKK 08", 51.1448, -0.2110, 202.0, 77.6, 10879.0, 150.0, 3000.0, 25000.0},
+    {"EGLF 06", 51.2706, -0.7920, 238.0, 63.0, 8005.0, 150.0, 3000.0, 25000.0},
+    {"EGWU 07", 51.5508, -0.4300, 124.0, 73.0, 5535.0, 150.0, 3000.0, 25000.0},
+    {"EGTF 06", 51.3464, -0.5641, 80.0, 63.0, 2667.0, 60.0, 3000.0, 25000.0},
+    {"EGLC 09", 51.5057, 0.0444, 19.0, 93.0, 4948.0, 100.0, 3000.0, 25000.0},
+    // Around Denver.
+    {"KAPA 35", 39.5565, -104.8455, 5885.0, 356.0, 10000.0, 100.0, 3000.0, 150000.0},
+    {"KBJC 30", 39.9026, -105.1033, 5673.0, 300.0, 9000.0, 100.0, 3000.0, 150000.0},
+    {"KCFO 35", 39.7743, -104.5380, 5512.0, 358.0, 8000.0, 100.0, 3000.0, 150000.0},
+};
+// Room for the funnels of every airfield at one point.
+constexpr std::size_t kAirfieldCount = std::size(kAirfields);
 
 // The smaller of two values, rounded over a band of k so the ground stays smooth.
 double SmoothMin(double a, double b, double k) {
@@ -78,11 +124,11 @@ Terrain Terrain::Earth() {
   constexpr double kRidgeFt = 3000.0;
   terrain.highestFt_ = countryTop + kMountainBaseFt + 4 * kRidgeFt * 0.5;
 
-  terrain.AddAirfield({"EGLL 27", 51.4775, -0.4617, 83.0, 270.0, 12000.0, 150.0}, 3000.0, 30000.0);
-  terrain.AddAirfield({"KDEN 35", 39.8500, -104.6700, 5330.0, 355.0, 12000.0, 150.0}, 4000.0, 150000.0);
-  terrain.AddAirfield({"KSFO 28", 37.6115, -122.3580, 13.0, 298.0, 11800.0, 200.0}, 3000.0, 25000.0);
-  terrain.AddAirfield({"ENSB 28", 78.2461, 15.4656, 88.0, 280.0, 7600.0, 150.0}, 3000.0, 25000.0);
-  terrain.AddAirfield({"NFFN 20", -17.7550, 177.4430, 59.0, 200.0, 10700.0, 150.0}, 3000.0, 25000.0);
+  for (const AirfieldRow& row : kAirfields) {
+    const Runway runway{row.name, row.latitude, row.longitude, row.elevationFt, row.headingDeg, row.lengthFt,
+                        row.widthFt};
+    terrain.AddAirfield(runway, row.flatAroundFt, row.blendFt);
+  }
   for (const Airfield& field : terrain.airfields_) {
     terrain.highestFt_ = std::max(terrain.highestFt_, field.runway.elevationFt);
   }
@@ -100,8 +146,10 @@ Terrain Terrain::Flat(double elevationFt, std::vector<Runway> runways) {
 
 void Terrain::AddAirfield(const Runway& runway, double flatAroundFt, double blendFt) {
   const double reachFt = runway.lengthFt + flatAroundFt + std::max(blendFt, kFunnelReachFt) + 1000.0;
-  airfields_.push_back({runway, flatAroundFt, blendFt, std::cos(std::min(reachFt / kEarthRadiusFt, kPi))});
+  airfields_.push_back(
+      {runway, runway.CentrelineFrame(), flatAroundFt, blendFt, std::cos(std::min(reachFt / kEarthRadiusFt, kPi))});
   runways_.push_back(runway);
+  runways_.push_back(runway.Reciprocal());
 }
 
 double Terrain::NaturalFt(Vec3 unit) const {
@@ -133,29 +181,53 @@ double Terrain::ElevationFt(Vec3 unit) const {
   if (flat_) {
     return flatElevationFt_;
   }
-  double elevation = NaturalFt(unit);
+  // Each airfield in reach pulls the ground towards its elevation, the more
+  // the nearer: weights level / (1 - level), so that one alone makes
+  // level * field + (1 - level) * country, and on its level ground it alone counts.
+  struct Funnel {
+    const Airfield* field;
+    Runway::Offset offset;
+    double pastEndFt;
+    double beyondFlatFt;
+  };
+  std::array<Funnel, kAirfieldCount> funnels;
+  std::size_t funnelCount = 0;
+  const Airfield* levelledBy = nullptr;
+  double weights = 0.0;
+  double weightedFt = 0.0;
   for (const Airfield& field : airfields_) {
-    const Vec3 threshold = field.runway.Threshold();
-    if (Dot(unit, threshold) < field.reachCos) {
+    if (Dot(unit, field.centreline.threshold) < field.reachCos) {
       continue;
     }
-    const Runway::Offset offset = field.runway.OffsetOf(unit);
-    const double beyondEnds =
-        std::max({0.0, -offset.alongFt - field.flatAroundFt, offset.alongFt - field.runway.lengthFt - field.flatAroundFt});
+    const Runway::Offset offset = field.centreline.OffsetOf(unit);
+    const double pastEnd = std::max(-offset.alongFt, offset.alongFt - field.runway.lengthFt);
+    const double beyondEnds = std::max(0.0, pastEnd - field.flatAroundFt);
     const double beside = std::max(0.0, std::abs(offset.acrossFt) - field.flatAroundFt);
-    const double distance = std::hypot(beyondEnds, beside);
-    const double level = 1.0 - Smoothstep(0.0, field.blendFt, distance);
-    elevation = level * field.runway.elevationFt + (1.0 - level) * elevation;
-    // Approaches and departures: under a 2 degree slope from the level
-    // ground along the extended centreline (the glide path is 3 degrees),
-    // rising steeply to the sides of a widening funnel.
-    if (beyondEnds > 0.0) {
-      const double funnel = 3000.0 + 0.15 * beyondEnds;
-      const double ceiling = field.runway.elevationFt + kClearSlope * beyondEnds +
-                             0.5 * std::max(0.0, std::abs(offset.acrossFt) - funnel) +
-                             0.5 * std::max(0.0, beyondEnds - kFunnelFt);
-      elevation = SmoothMin(elevation, ceiling, 200.0);
+    const double level = 1.0 - Smoothstep(0.0, field.blendFt, std::hypot(beyondEnds, beside));
+    if (level >= 1.0) {
+      if (levelledBy == nullptr) {
+        levelledBy = &field;
+      }
+    } else if (level > 0.0) {
+      const double weight = level / (1.0 - level);
+      weights += weight;
+      weightedFt += weight * field.runway.elevationFt;
     }
+    if (beyondEnds > 0.0 && funnelCount < funnels.size()) {
+      funnels[funnelCount++] = {&field, offset, pastEnd, beyondEnds};
+    }
+  }
+  double elevation =
+      levelledBy != nullptr ? levelledBy->runway.elevationFt : (NaturalFt(unit) + weightedFt) / (1.0 + weights);
+  // Approaches and departures: a ceiling along the extended centreline,
+  // rising steeply to the sides of a widening funnel.
+  for (std::size_t n = 0; n < funnelCount; ++n) {
+    const Funnel& f = funnels[n];
+    const double width = 3000.0 + 0.15 * f.beyondFlatFt;
+    const double ceiling = f.field->runway.elevationFt + kClearSlope * std::max(0.0, f.pastEndFt - kLevelPastEndFt) +
+                           0.5 * std::max(0.0, std::abs(f.offset.acrossFt) - width) +
+                           0.5 * std::max(0.0, f.beyondFlatFt - kFunnelFt);
+    elevation = SmoothMin(elevation, ceiling, std::min(kCeilingBandFt, kCeilingBandPerFt * f.beyondFlatFt));
   }
   return elevation;
 }

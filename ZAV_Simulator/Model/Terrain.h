@@ -1,6 +1,7 @@
 #pragma once
 // Terrain elevation everywhere on the sphere: gentle rolling country, some
-// high ground, and airports levelled flat around their runways. Smooth and
+// high ground, and airports levelled flat around their runways, with the
+// approaches and departures at both ends kept clear. Smooth and
 // deterministic: the same point always has the same elevation.
 
 #include <string_view>
@@ -23,8 +24,9 @@ class Terrain {
   // No point is higher than this.
   double HighestElevationFt() const { return highestFt_; }
 
+  // Every runway, each followed by its reciprocal: both ends are usable.
   const std::vector<Runway>& Runways() const { return runways_; }
-  // Null when there is no runway of that name.
+  // Null when there is no runway of that name (as written: "EGLL 27").
   const Runway* FindRunway(std::string_view name) const;
 
  private:
@@ -36,6 +38,7 @@ class Terrain {
   };
   struct Airfield {
     Runway runway;
+    Runway::Centreline centreline;
     double flatAroundFt = 0;  // level ground this far from the runway
     double blendFt = 0;       // then back to the country over this distance
     double reachCos = 0;      // points farther than this (as a cosine) are untouched

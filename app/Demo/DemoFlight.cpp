@@ -321,6 +321,8 @@ DemoResult DemoFlight::Run(const std::function<void(const DemoRow&)>& onRow) {
     hostOptions.top = DemoOptions::kTop;
     hostOptions.width = options_.width;
     hostOptions.height = options_.height;
+    // The stand-in pilot works the elevator itself, from the truth.
+    hostOptions.trimmedStick = false;
     simulator::SimulatorHost host(hostOptions);
 
     DemoCockpit cockpit(options_, host, result, onRow);

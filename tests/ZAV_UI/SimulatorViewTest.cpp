@@ -67,6 +67,7 @@ class SimulatorViewConcurrency : public ::testing::Test {
  protected:
   static simulator::SimulatorHostOptions Options() {
     simulator::SimulatorHostOptions options;
+    options.trimmedStick = false;  // a click's stick as it is
     options.inFlight = simulator::InFlightStart{};
     options.width = kWidth;
     options.height = kHeight;

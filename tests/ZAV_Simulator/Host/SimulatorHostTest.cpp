@@ -15,6 +15,7 @@
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 #include "ZAV_Simulator/Host/RenderWindowInput.h"
 #include "ZAV_Simulator/Model/Earth.h"
+#include "ZAV_Simulator/Model/Simulation.h"
 
 namespace simulator {
 namespace {
@@ -48,20 +49,24 @@ TEST(SimulatorHostTest, RefusesAnUnknownRunwayAndATooSmallWindow) {
 TEST(SimulatorHostConcurrency, RenderWindowTakesThePostedStickAndKeys) {
   platform::SimulatedClock clock;
   platform::ScopedClock scope(clock);
-  SimulatorHost host(InFlight(AircraftType::F16, 250));
+  SimulatorHostOptions options = InFlight(AircraftType::F16, 250);
+  options.trimmedStick = false;  // the click's own stick, to the last bit
+  SimulatorHost host(options);
   const platform::HWND window = host.RenderWindow();
   ASSERT_TRUE(platform::IsWindow(window));
   platform::RECT rect;
   ASSERT_TRUE(platform::Desktop().GetWindowRect(window, &rect));
   EXPECT_EQ(rect, (platform::RECT{200, 120, 1224, 888}));
 
-  // Page Up held for half a second: 200 units of throttle.
+  // Page Up held for 50 ms.
   const double throttle = host.Observe().throttle;
   PostMessage(window, platform::WM_KEYDOWN, platform::VK_PRIOR, 0);
-  platform::Sleep(500);
+  platform::Sleep(50);
   PostMessage(window, platform::WM_KEYUP, platform::VK_PRIOR, static_cast<platform::LPARAM>(0xC0000000u));
   platform::Sleep(100);
-  EXPECT_NEAR(host.Observe().throttle, std::min(1000.0, throttle + 200.0), 4.0 + 1e-9);
+  const double step = Simulation::kStepSeconds * Simulation::kThrottleRatePerSecond;
+  EXPECT_NEAR(host.Observe().throttle, std::min(1000.0, throttle + 0.05 * Simulation::kThrottleRatePerSecond),
+              step + 1e-9);
 
   // A double click below and right of the centre: nose up, roll right.
   Click(window, PointFromStick({0.25, 0.5}, 1024, 768));
@@ -188,6 +193,33 @@ TEST(SimulatorHostConcurrency, AnswersAutomationAndShowsItsWorkInProcessTimes) {
   platform::DWORD process = 0;
   EXPECT_EQ(platform::GetWindowThreadProcessId(window, &process), 0u);
   platform::CoUninitialize();
+}
+
+// The mouse flies trimmed: a click on the neutral point keeps the flight path
+// level at any speed, where the raw elevator would pitch the aircraft away.
+TEST(SimulatorHostConcurrency, TheNeutralPointHoldsTheFlightPathLevelOnlyWhenTrimmed) {
+  struct Case {
+    AircraftType type;
+    double speedKt;
+  };
+  for (const Case c : {Case{AircraftType::SR22, 100}, Case{AircraftType::F16, 200}}) {
+    for (const bool trimmed : {true, false}) {
+      platform::SimulatedClock clock;
+      platform::ScopedClock scope(clock);
+      SimulatorHostOptions options = InFlight(c.type, c.speedKt);
+      options.trimmedStick = trimmed;
+      SimulatorHost host(options);
+      const double start = host.Observe().altitudeFt;
+      Click(host.RenderWindow(), PointFromStick({0.0, 0.0}, 1024, 768));
+      platform::Sleep(20000);
+      const double climbed = host.Observe().altitudeFt - start;
+      if (trimmed) {
+        EXPECT_LT(std::abs(climbed), 100.0) << AircraftTypeName(c.type);
+      } else {
+        EXPECT_GT(std::abs(climbed), 300.0) << AircraftTypeName(c.type);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -123,8 +123,8 @@ TEST(SimulationTest, ThrottleMovesWhileAKeyIsHeldAndStaysInRange) {
   sim.AdvanceTo(6.0);
   EXPECT_EQ(sim.Snapshot().throttle, 1000.0);
   sim.Post(ControlInput::KeyDown(6.0, ControlKey::ThrottleDown));
-  sim.AdvanceTo(7.0);
-  EXPECT_NEAR(sim.Snapshot().throttle, 1000.0 - Simulation::kThrottleRatePerSecond, 1e-9);
+  sim.AdvanceTo(6.1);
+  EXPECT_NEAR(sim.Snapshot().throttle, 1000.0 - 0.1 * Simulation::kThrottleRatePerSecond, 1e-9);
   sim.AdvanceTo(10.0);
   EXPECT_EQ(sim.Snapshot().throttle, 0.0);
 }

@@ -45,19 +45,52 @@ TEST(TerrainTest, RunwaysAndTheirSurroundingsAreLevelAtTheAirportsElevation) {
   }
 }
 
+// Both ends of every runway, as every runway has its reciprocal: a 3 degree
+// glide path over the threshold at 50 ft has the ground 300 ft below it from
+// where it is 300 ft up (and the ground no higher than the field before
+// that), and a 5% climb from the far end is clear.
 TEST(TerrainTest, ApproachesAndDeparturesAreClearOfTheGround) {
   const Terrain& terrain = World();
   const double glideSlope = std::tan(3.0 * kPi / 180.0);
   for (const Runway& runway : terrain.Runways()) {
     for (double distance = 0; distance <= 15 * kFeetPerNauticalMile; distance += 250) {
       for (double across : {-2000.0, 0.0, 2000.0}) {
-        // 3 degrees down to 50 ft over the threshold; 5% up from the far end.
-        const double glidePath = runway.elevationFt + 50 + distance * glideSlope;
-        EXPECT_GE(glidePath - terrain.ElevationFt(runway.PointAt(-distance, across)), 50) << runway.name << " " << distance;
+        const double pathHeight = 50 + distance * glideSlope;
+        const double ground = terrain.ElevationFt(runway.PointAt(-distance, across)) - runway.elevationFt;
+        EXPECT_GE(pathHeight - ground, std::min(300.0, pathHeight)) << runway.name << " " << distance << " " << across;
         const double climb = runway.elevationFt + 0.05 * distance;
         EXPECT_GE(climb - terrain.ElevationFt(runway.PointAt(runway.lengthFt + distance, across)), 0)
             << runway.name << " " << distance;
       }
+    }
+  }
+}
+
+// Levelled ground, funnels and the country meet without a step, also where
+// airfields lie close together: along and across every runway and well
+// beyond its ends, the ground is nowhere steeper than the funnels' sides
+// (1 in 2) and a little more.
+TEST(TerrainTest, AirfieldsMeetTheCountryWithoutSteps) {
+  const Terrain& terrain = World();
+  constexpr double kStepFt = 20.0;
+  constexpr double kBeyondFt = 6 * kFeetPerNauticalMile;
+  for (const Runway& runway : terrain.Runways()) {
+    auto walk = [&](double fromAlong, double fromAcross, double toAlong, double toAcross) {
+      const double length = std::hypot(toAlong - fromAlong, toAcross - fromAcross);
+      double previous = terrain.ElevationFt(runway.PointAt(fromAlong, fromAcross));
+      for (double s = kStepFt; s <= length; s += kStepFt) {
+        const double along = fromAlong + (toAlong - fromAlong) * s / length;
+        const double across = fromAcross + (toAcross - fromAcross) * s / length;
+        const double elevation = terrain.ElevationFt(runway.PointAt(along, across));
+        ASSERT_LE(std::abs(elevation - previous), 0.8 * kStepFt) << runway.name << " at " << along << ", " << across;
+        previous = elevation;
+      }
+    };
+    for (double across : {0.0, 2500.0, 3100.0, 6000.0}) {
+      walk(-kBeyondFt, across, runway.lengthFt / 2, across);
+    }
+    for (double along : {-3100.0, -5000.0, -10000.0, runway.lengthFt / 2}) {
+      walk(along, -kBeyondFt / 2, along, kBeyondFt / 2);
     }
   }
 }
