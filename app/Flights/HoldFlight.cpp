@@ -28,10 +28,6 @@ using platform::WPARAM;
 
 constexpr platform::UINT_PTR kSampleTimer = 1;
 constexpr unsigned kSampleMilliseconds = 250;
-// A target counts as reached once the truth comes this close or crosses it.
-constexpr double kReachedAltitudeFt = 1.0;
-constexpr double kReachedHeadingDeg = 0.2;
-constexpr double kReachedSpeedKt = 0.2;
 
 // Judges one quantity from truth samples; `difference` gives truth - target
 // the way the quantity is measured (headings the short way round).
@@ -55,12 +51,11 @@ class Judge {
     if (!j_.reachedS && (std::abs(error) <= reachedWithin_ || error * startError_ < 0.0)) {
       j_.reachedS = elapsed;
     }
+    // Beyond the target is the side away from where the truth started.
+    j_.overshoot = std::max(j_.overshoot, startError_ < 0.0 ? error : -error);
     if (!j_.reachedS) {
       return;
     }
-    // Beyond the target is the side away from where the truth started.
-    const double beyond = startError_ < 0.0 ? error : -error;
-    j_.overshoot = std::max(j_.overshoot, beyond);
     if (elapsed >= *j_.reachedS + HoldFlight::kSettleSeconds) {
       j_.judged = true;
       j_.settledError = std::max(j_.settledError, std::abs(error));
@@ -100,9 +95,9 @@ class Observer : public platform::CWnd {
            const std::function<void(const HoldRow&)>& onRow)
       : host_(host), hub_(hub), result_(result), start_(platform::Now()), durationS_(options.minutes * 60.0),
         during_(options.during), onRow_(onRow),
-        altitude_(result.altitude, kReachedAltitudeFt, Plain),
-        heading_(result.heading, kReachedHeadingDeg, Angle),
-        speed_(result.speed, kReachedSpeedKt, Plain) {}
+        altitude_(result.altitude, HoldTolerances::kAltitudeFt, Plain),
+        heading_(result.heading, HoldTolerances::kHeadingDeg, Angle),
+        speed_(result.speed, HoldTolerances::kSpeedKt, Plain) {}
 
   void Engage(const HoldOptions& o) {
     const simulator::TruthSnapshot truth = host_.Observe();

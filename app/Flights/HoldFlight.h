@@ -56,15 +56,27 @@ struct HoldRow {
   ZAV_FlightStatus status;
 };
 
-// One held quantity judged against the truth.
+// What a held quantity is judged by: once settled it stays within the first
+// three; a change it makes overshoots by no more than the last three.
+struct HoldTolerances {
+  static constexpr double kAltitudeFt = 20.0;
+  static constexpr double kHeadingDeg = 2.0;
+  static constexpr double kSpeedKt = 3.0;
+  static constexpr double kAltitudeOvershootFt = 50.0;
+  static constexpr double kHeadingOvershootDeg = 5.0;
+  static constexpr double kSpeedOvershootKt = 5.0;
+};
+
+// One held quantity judged against the truth: reached when the truth first
+// comes within the tolerance or crosses the target, settled from 60 s later.
 struct HoldJudgement {
   bool held = false;
   double target = 0.0;
   double start = 0.0;               // the truth when the hold was engaged
-  std::optional<double> reachedS;   // when the truth first reached the target
+  std::optional<double> reachedS;   // when the truth first reached the target (within tolerance)
   bool judged = false;              // flown for 60 s after reaching it
   double settledError = 0.0;        // largest |truth - target| from 60 s after reaching it
-  double overshoot = 0.0;           // largest excursion beyond the target after reaching it
+  double overshoot = 0.0;           // largest excursion beyond the target, away from the start
   bool settled() const { return judged; }
 };
 

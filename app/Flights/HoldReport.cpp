@@ -10,13 +10,7 @@ namespace ornavel {
 
 namespace {
 
-// The figures a hold is judged by: feet, degrees, knots.
-constexpr double kSettledAltitudeFt = 20.0;
-constexpr double kSettledHeadingDeg = 2.0;
-constexpr double kSettledSpeedKt = 3.0;
-constexpr double kOvershootAltitudeFt = 50.0;
-constexpr double kOvershootHeadingDeg = 5.0;
-constexpr double kOvershootSpeedKt = 5.0;
+using T = HoldTolerances;
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...) {
@@ -54,10 +48,10 @@ std::vector<HoldCheck> HoldChecks(const HoldResult& r) {
       checks.push_back({quantity, unit, j, settled, overshoot, std::abs(difference) > settled});
     }
   };
-  add("altitude", "ft", r.altitude, kSettledAltitudeFt, kOvershootAltitudeFt, r.altitude.start - r.altitude.target);
-  add("heading", "deg", r.heading, kSettledHeadingDeg, kOvershootHeadingDeg,
+  add("altitude", "ft", r.altitude, T::kAltitudeFt, T::kAltitudeOvershootFt, r.altitude.start - r.altitude.target);
+  add("heading", "deg", r.heading, T::kHeadingDeg, T::kHeadingOvershootDeg,
       std::remainder(r.heading.start - r.heading.target, 360.0));
-  add("speed", "kt", r.speed, kSettledSpeedKt, kOvershootSpeedKt, r.speed.start - r.speed.target);
+  add("speed", "kt", r.speed, T::kSpeedKt, T::kSpeedOvershootKt, r.speed.start - r.speed.target);
   return checks;
 }
 

@@ -92,8 +92,10 @@ TEST(ProgramTest, EveryArgumentErrorIsBadUsageSaidTheSameWayBeforeAnythingRuns) 
        "ornavel demo: --aircraft: unknown aircraft \"B747\"; choose SR22, F-16 or Other"},
       {{"performance", "--aircraft", "B747"},
        "ornavel performance: --aircraft: unknown aircraft \"B747\"; choose SR22, F-16 or Other"},
-      {{"fly", "--runway", "EGLL 09"},
-       "ornavel fly: --runway: unknown runway \"EGLL 09\"; choose EGLL 27, KDEN 35, KSFO 28, ENSB 28 or NFFN 20"},
+      {{"fly", "--runway", "EGLL 28"},
+       "ornavel fly: --runway: unknown runway \"EGLL 28\"; choose EGLL 27, EGLL 09, KDEN 35, KDEN 17, KSFO 28, "
+       "KSFO 10, ENSB 28, ENSB 10, NFFN 20, NFFN 02, EGKK 08, EGKK 26, EGLF 06, EGLF 24, EGWU 07, EGWU 25, EGTF 06, "
+       "EGTF 24, EGLC 09, EGLC 27, KAPA 35, KAPA 17, KBJC 30, KBJC 12, KCFO 35 or KCFO 17"},
       {{"vs-exercise", "--out", ""}, "ornavel vs-exercise: --out: the file name is empty"},
       {{"demo", "--summary-json", ""}, "ornavel demo: --summary-json: the file name is empty"},
       {{"render", "--colour", "red"}, "ornavel render: The following arguments were not expected: red --colour"},
@@ -123,7 +125,8 @@ TEST(ProgramTest, HelpShowsEachOptionsRealRangeAndDefault) {
       {{"demo", "--help"}, {"--minutes NUMBER=5", "more than 0, at most 600", "--summary-json FILE"}},
       {{"render", "--help"}, {"--width INT=1278", "659 to 16384", "--out FILE=render.png", "Exit status: 0 done"}},
       {{"vs-exercise", "--help"}, {"--out FILE=OrnavelVS.csv", "--force"}},
-      {{"--help"}, {"demo", "fly", "performance", "render", "vs-exercise", "--version", "2 bad usage"}},
+      {{"runways", "--help"}, {"--summary-json FILE"}},
+      {{"--help"}, {"demo", "fly", "performance", "render", "runways", "vs-exercise", "--version", "2 bad usage"}},
   };
   for (const Case& c : cases) {
     const Outcome run = RunWith(c.arguments);
@@ -205,6 +208,8 @@ TEST_F(ProgramFileTest, AFileThatCannotBeWrittenFailsSayingWhy) {
       {{"vs-exercise", "--out", missing + ".csv"},
        "ornavel vs-exercise: can't write " + missing + ".csv: No such file or directory\n"},
       {{"render", "--out", missing + ".png"}, "ornavel render: cannot write " + missing + ".png: No such file or directory\n"},
+      {{"runways", "--summary-json", missing + ".json"},
+       "ornavel runways: can't write " + missing + ".json: No such file or directory\n"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunWith(c.arguments);
