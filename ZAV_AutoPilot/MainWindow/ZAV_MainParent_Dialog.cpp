@@ -5,6 +5,7 @@
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAVLIB/ZAV_FatalError.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_GainPresets.h"
+#include "ZAV_AutoPilot/FlightPlan/ZAV_NewFlightPlanMessage.h"
 #include "ZAV_Platform/Core/Speaker.h"
 #include "ZAV_Platform/Core/Window.h"
 
@@ -204,6 +205,11 @@ LRESULT ZAV_MainParent_Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     case ZAV_MSG_CURRENT_WAYPOINT:
     case ZAV_MSG_FLIGHTPLAN_ETA:
       ZAV_PostToView(ZAV_WaypointsDialog, message, wParam, lParam);
+      ZAV_RefreshViews(message);
+      break;
+    case ZAV_MSG_NEW_FLIGHTPLAN:
+      // Without a flying thread the list is deleted, never leaked.
+      ZAV_PostNewFlightPlanToThread(ZAV_pZAV_Thread_FlyThePlane, ZAV_TakeNewFlightPlan(wParam));
       break;
     case ZAV_MSG_START_FLIGHTPLAN:
       ZAV_OnStartFlightPlan(wParam, lParam);
@@ -328,6 +334,7 @@ void ZAV_MainParent_Dialog::ZAV_OnError(WPARAM wParam) {
   ZAV_vZAV_AutopilotCommand.ZAV_SetMode(ZAV_MODE_STOPPED);
   ZAV_SendCommands();
   ZAV_PostToView(ZAV_DiagnosticView, ZAV_MSG_SHOW_ERROR, wParam, 0);
+  ZAV_RefreshViews(ZAV_MSG_ERROR);
 }
 
 void ZAV_MainParent_Dialog::ZAV_OnMarkerZone(WPARAM wParam) {

@@ -37,6 +37,8 @@
 //   ZAV_MSG_MARKER_ZONE (29)    to the marker tones thread and both views
 //   ZAV_MSG_OPTIONS_CHANGED (30) to both views and the flying thread
 //   ZAV_MSG_SHOW_AREAS (31)     to the HUD thread
+//   ZAV_MSG_NEW_FLIGHTPLAN (34)  a ZAV_WaypointsInfo, owned by the message:
+//                               to the flying thread, or deleted without one
 //   ZAV_MSG_FLIGHTPLAN_DONE (33), ZAV_MSG_CURRENT_WAYPOINT (35),
 //   ZAV_MSG_FLIGHTPLAN_ETA (37) to the flight plan dialog
 //   ZAV_MSG_START_FLIGHTPLAN (36) to the flying thread; mode 0; record sent

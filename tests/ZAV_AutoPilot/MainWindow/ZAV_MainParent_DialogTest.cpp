@@ -19,6 +19,7 @@
 
 #include "ZAVLIB/ZAV_ErrorType.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_GainPresets.h"
+#include "ZAV_AutoPilot/FlightPlan/ZAV_NewFlightPlanMessage.h"
 #include "ZAV_AutoPilot/MainWindow/ZAV_NormalView_Panel.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_Platform/Core/Clock.h"
@@ -565,6 +566,30 @@ TEST_F(ZAV_MainParent_DialogConcurrencyTest, StartingTheFlightPlanEngages) {
   EXPECT_EQ(arrivals[0].wParam, 2u);
   EXPECT_EQ(arrivals[1].command.ZAV_Mode().ZAV_GetTheValue(), ZAV_MODE_FLYING);
   EXPECT_TRUE(panel_.ZAV_IsEngaged());
+}
+
+TEST_F(ZAV_MainParent_DialogConcurrencyTest, ANewFlightPlanGoesToTheFlyingThreadOrIsDeletedWithoutOne) {
+  StartUp();
+  TheJournal().With([](Journal::State& s) { s.arrivals.clear(); });
+  auto plan = std::make_unique<ZAV_WaypointsInfo>();
+  plan->ZAV_Waypoints.ZAV_Add(2);
+  const ZAV_WaypointsInfo* sent = plan.get();
+  ASSERT_TRUE(ZAV_PostNewFlightPlanToWindow(hub_->m_hWnd, std::move(plan)));
+  RunFor(0.1);
+  const std::vector<Arrival> arrivals = ArrivalsAt(kFly, 0);
+  ASSERT_EQ(arrivals.size(), 1u);
+  EXPECT_EQ(arrivals[0].message, ZAV_MSG_NEW_FLIGHTPLAN);
+  // The stand-in thread only notes the message: the list is the test's to end.
+  const std::unique_ptr<ZAV_WaypointsInfo> received = ZAV_TakeNewFlightPlan(arrivals[0].wParam);
+  EXPECT_EQ(received.get(), sent);
+  EXPECT_EQ(received->ZAV_Waypoints.ZAV_GetNUsed(), 2);
+
+  // With the threads gone the hub deletes it (AddressSanitizer sees any leak).
+  ASSERT_TRUE(hub_->ZAV_ShutDown());
+  hub_->Create("Ornavel again");
+  ASSERT_TRUE(ZAV_PostNewFlightPlanToWindow(hub_->m_hWnd, std::make_unique<ZAV_WaypointsInfo>()));
+  RunFor(0.1);
+  hub_->DestroyWindow();
 }
 
 TEST_F(ZAV_MainParent_DialogConcurrencyTest, RelaysTheOneByteRecordThroughItsOwnObject) {
