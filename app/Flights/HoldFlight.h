@@ -1,32 +1,24 @@
 #pragma once
-// A whole program flying headless on the simulated clock: the built-in
-// simulator with its render window, the main window's hub with its five
-// worker threads, and the normal-view panel on which the holds are engaged
-// as a pilot would engage them. The autopilot sees the aircraft only through
-// the HUD and the automation interface; the simulator's truth is sampled
-// beside it to judge the flight.
+// A whole program flying headless on the simulated clock (HeadlessProgram),
+// holding what the pilot engaged on the normal-view panel. The autopilot
+// sees the aircraft only through the HUD and the automation interface; the
+// simulator's truth is sampled beside it to judge the flight.
 // Run() installs its own simulated clock: call it from a thread with no
 // clock installed and no platform threads running.
 
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "ZAV_AutoPilot/Records/ZAV_FlightStatus.h"
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
-#include "ZAV_Simulator/Host/SimulatorHost.h"
-#include "ZAV_Simulator/Model/AircraftType.h"
+#include "ZAV_Platform/Core/Types.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
-#include "ZAV_Simulator/Model/World.h"
+#include "app/Flights/HeadlessProgram.h"
 
 namespace ornavel {
 
-struct HoldOptions {
-  simulator::AircraftType aircraft = simulator::AircraftType::SR22;
-  // Flying from here, or else standing on `runway`.
-  std::optional<simulator::InFlightStart> air;
-  std::string runway = "EGLL 27";
+struct HoldOptions : ProgramSetup {
   // The holds engaged, each with its target (feet, degrees, knots, feet per minute).
   std::optional<double> altitude;
   std::optional<double> heading;
@@ -34,15 +26,6 @@ struct HoldOptions {
   std::optional<double> verticalSpeed;
   std::optional<double> bank;
   double minutes = 5.0;
-  simulator::Wind wind;
-  int width = 1278;
-  int height = 933;
-  int windowLeft = 200;
-  int windowTop = 120;
-  // The flight data recorder's file; empty: the recorder stays off.
-  std::string recordFile;
-  // Whether the simulator offers its automation interface.
-  bool automation = true;
   // Called every quarter of a virtual second with the time flown and the
   // render window: what happens to the simulator during the flight.
   std::function<void(double elapsedS, platform::HWND renderWindow)> during;
@@ -86,8 +69,8 @@ struct HoldResult {
   HoldJudgement heading;   // degrees
   HoldJudgement speed;     // knots
   bool crashed = false;
-  bool disengaged = false;  // the autopilot was switched off (an error reached the hub)
-  int statusRecords = 0;   // status records the hub received
+  bool disengaged = false;  // the autopilot was switched off (an error reached the main window)
+  int statusRecords = 0;    // status records the main window received
   double virtualSeconds = 0.0;
   double wallSeconds = 0.0;
   simulator::TruthSnapshot last;
@@ -98,6 +81,7 @@ class HoldFlight {
   // After reaching a target, the truth is judged from this long on.
   static constexpr double kSettleSeconds = 60.0;
   static constexpr double kRowSeconds = 10.0;
+  static constexpr unsigned kSampleMilliseconds = 250;
 
   explicit HoldFlight(HoldOptions options);
 

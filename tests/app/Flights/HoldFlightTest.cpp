@@ -15,6 +15,8 @@
 
 #include "ZAV_Platform/Core/Speaker.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
+#include "ZAV_Simulator/Model/AircraftType.h"
+#include "app/Flights/HoldReport.h"
 
 namespace {
 
@@ -32,6 +34,43 @@ HoldOptions Sr22Cruising(double minutes) {
   options.speed = 120.0;
   options.minutes = minutes;
   return options;
+}
+
+// Through the HUD only, each aircraft makes a change and holds it: within
+// 20 ft, 2 deg and 3 kt of the truth once settled, overshooting by no more
+// than 50 ft, 5 deg and 5 kt.
+TEST(HoldFlightTest, EachAircraftChangesAndHoldsWithinTheTolerances) {
+  struct Case {
+    simulator::AircraftType aircraft;
+    double startAltitude, startSpeed;
+    double altitude, heading, speed;
+  };
+  using simulator::AircraftType;
+  const Case cases[] = {
+      {AircraftType::SR22, 3000, 120, 3000, 0, 120},     // a 90-degree turn
+      {AircraftType::SR22, 3000, 120, 4000, 270, 120},   // a 1,000 ft climb
+      {AircraftType::SR22, 3000, 120, 3000, 270, 140},   // 20 kt faster
+      {AircraftType::F16, 10000, 300, 11000, 270, 320},  // climb and speed at once
+      {AircraftType::Other, 10000, 250, 9000, 270, 230},
+  };
+  for (const Case& c : cases) {
+    HoldOptions options;
+    options.aircraft = c.aircraft;
+    options.air = simulator::InFlightStart{51.4775, -0.4617, c.startAltitude, 270.0, c.startSpeed};
+    options.altitude = c.altitude;
+    options.heading = c.heading;
+    options.speed = c.speed;
+    options.minutes = 4.0;
+    const HoldResult result = HoldFlight(options).Run();
+    const std::string name = std::string(simulator::AircraftTypeName(c.aircraft)) + " to " +
+                             std::to_string(static_cast<int>(c.altitude)) + " ft, " +
+                             std::to_string(static_cast<int>(c.heading)) + " deg, " +
+                             std::to_string(static_cast<int>(c.speed)) + " kt";
+    EXPECT_TRUE(ornavel::HoldPassed(result)) << name << "\n" << ornavel::FormatHoldSummary(result);
+    for (const ornavel::HoldCheck& check : ornavel::HoldChecks(result)) {
+      EXPECT_TRUE(check.judgement.settled()) << name << ": " << check.quantity << " never settled";
+    }
+  }
 }
 
 TEST(HoldFlightTest, ClosingTheRenderWindowMidFlightDisengagesAndTheProgramFliesOn) {

@@ -1,0 +1,134 @@
+#include "app/Flights/HeadlessProgram.h"
+
+#include <filesystem>
+
+#include "ZAV_AutoPilot/Records/ZAV_Options.h"
+#include "ZAV_Platform/Core/Clock.h"
+#include "ZAV_Platform/Core/MessageQueue.h"
+#include "ZAV_Platform/Core/Timer.h"
+
+namespace ornavel {
+
+namespace {
+
+using platform::LPARAM;
+using platform::UINT;
+using platform::WPARAM;
+
+constexpr platform::UINT_PTR kSampleTimer = 1;
+
+simulator::SimulatorHostOptions HostOptions(const ProgramSetup& setup) {
+  auto world = std::make_shared<simulator::World>();
+  world->wind = setup.wind;
+  simulator::SimulatorHostOptions options;
+  options.aircraft = setup.aircraft;
+  options.runway = setup.runway;
+  options.inFlight = setup.air;
+  options.world = world;
+  options.left = setup.windowLeft;
+  options.top = setup.windowTop;
+  options.width = setup.width;
+  options.height = setup.height;
+  options.registerAutomation = setup.automation;
+  return options;
+}
+
+}  // namespace
+
+// The main window, noting what reaches it. Once the first step has set the
+// targets, the pilot presses the smoothing reset, so that the smoothed
+// targets start from the targets rather than from zero.
+class HeadlessProgram::WatchedMainWindow : public ZAV_MainParent_Dialog {
+ public:
+  using ZAV_MainParent_Dialog::ZAV_MainParent_Dialog;
+  Watch watch;
+
+ protected:
+  void ZAV_RefreshViews(UINT message) override {
+    switch (message) {
+      case ZAV_MSG_FLIGHTSTATUS:
+        if (++watch.statusRecords == 1) {
+          PostMessage(ZAV_MSG_RESET_SMOOTHING, ZAV_ID_RESET_SMOOTHING, 0);
+        }
+        break;
+      case ZAV_MSG_ERROR:
+        ++watch.errors;
+        break;
+      default:
+        break;
+    }
+  }
+  platform::LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case ZAV_MSG_FLIGHTPLAN_DONE:
+        watch.planDone = true;
+        break;
+      case ZAV_MSG_CURRENT_WAYPOINT:
+        watch.currentWaypoint = static_cast<int>(static_cast<LPARAM>(wParam));
+        break;
+      case ZAV_MSG_FLIGHTPLAN_ETA:
+        watch.secondsToGo = static_cast<int>(static_cast<LPARAM>(wParam));
+        break;
+      default:
+        break;
+    }
+    return ZAV_MainParent_Dialog::WindowProc(message, wParam, lParam);
+  }
+};
+
+// Wakes the caller's loop every sample period.
+class HeadlessProgram::Ticker : public platform::CWnd {
+ public:
+  bool ticked = false;
+
+ protected:
+  platform::LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/) override {
+    ticked = ticked || (message == platform::WM_TIMER && wParam == kSampleTimer);
+    return 0;
+  }
+};
+
+HeadlessProgram::HeadlessProgram(const ProgramSetup& setup)
+    : host_(std::make_unique<simulator::SimulatorHost>(HostOptions(setup))) {
+  if (!setup.recordFile.empty()) {
+    const std::filesystem::path file = std::filesystem::absolute(setup.recordFile);
+    recorder_ = std::make_unique<ZAV_FlightDataRecorder>(file.parent_path().string() + "/", file.filename().string());
+    ZAV_FlightDataRecorderEnabled = true;
+  }
+  mainWindow_ = std::make_unique<WatchedMainWindow>(ZAV_TheWorkerThreadClasses(),
+                                                    recorder_ ? *recorder_ : ZAV_FlightDataRecorder::ZAV_TheRecorder());
+  mainWindow_->ZAV_StartUp();
+  panel_.ZAV_Create(mainWindow_->GetSafeHwnd());
+  mainWindow_->ZAV_SetNormalViewPanel(panel_.GetSafeHwnd());
+  mainWindow_->ZAV_ChooseAircraft(static_cast<int>(setup.aircraft));
+}
+
+HeadlessProgram::~HeadlessProgram() {
+  ZAV_FlightDataRecorderEnabled = false;
+  mainWindow_->ZAV_ShutDown();
+  panel_.DestroyWindow();
+}
+
+ZAV_MainParent_Dialog& HeadlessProgram::MainWindow() { return *mainWindow_; }
+
+const HeadlessProgram::Watch& HeadlessProgram::Watched() const { return mainWindow_->watch; }
+
+void HeadlessProgram::FlyWhile(unsigned sampleMs, const std::function<bool(double elapsedS)>& sample) {
+  Ticker ticker;
+  ticker.Create("Ornavel headless");
+  platform::SetTimer(ticker.GetSafeHwnd(), kSampleTimer, sampleMs, nullptr);
+  const double start = platform::Now();
+  bool flying = true;
+  platform::MSG msg;
+  while (flying && platform::GetMessage(&msg, 0, 0, 0)) {
+    platform::DispatchMessage(&msg);
+    if (ticker.ticked) {
+      ticker.ticked = false;
+      flying = sample(platform::Now() - start);
+    }
+  }
+  platform::KillTimer(ticker.GetSafeHwnd(), kSampleTimer);
+  ticker.DestroyWindow();
+}
+
+}  // namespace ornavel

@@ -1,0 +1,74 @@
+#pragma once
+// The whole program without windows, for a headless flight: the built-in
+// simulator with its render window, the flight data recorder, the main
+// window's hub with its five worker threads, and the normal-view panel.
+// Made and used on one thread, inside a simulated clock that the caller
+// installed; the destructor ends the threads and the windows.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ZAV_AutoPilot/MainWindow/ZAV_FlightDataRecorder.h"
+#include "ZAV_AutoPilot/MainWindow/ZAV_MainParent_Dialog.h"
+#include "ZAV_AutoPilot/MainWindow/ZAV_NormalView_Panel.h"
+#include "ZAV_Platform/Core/Types.h"
+#include "ZAV_Simulator/Host/SimulatorHost.h"
+#include "ZAV_Simulator/Model/AircraftType.h"
+#include "ZAV_Simulator/Model/World.h"
+
+namespace ornavel {
+
+struct ProgramSetup {
+  simulator::AircraftType aircraft = simulator::AircraftType::SR22;
+  // Flying from here, or else standing on `runway`.
+  std::optional<simulator::InFlightStart> air;
+  std::string runway = "EGLL 27";
+  simulator::Wind wind;
+  int width = 1278;
+  int height = 933;
+  int windowLeft = 200;
+  int windowTop = 120;
+  // The flight data recorder's file; empty: the recorder stays off.
+  std::string recordFile;
+  // Whether the simulator offers its automation interface.
+  bool automation = true;
+};
+
+class HeadlessProgram {
+ public:
+  // What reaches the main window, for whoever watches the flight.
+  struct Watch {
+    int statusRecords = 0;
+    int errors = 0;
+    bool planDone = false;
+    int currentWaypoint = -1;
+    int secondsToGo = -1;
+  };
+
+  explicit HeadlessProgram(const ProgramSetup& setup);
+  ~HeadlessProgram();
+  HeadlessProgram(const HeadlessProgram&) = delete;
+  HeadlessProgram& operator=(const HeadlessProgram&) = delete;
+
+  simulator::SimulatorHost& Host() { return *host_; }
+  ZAV_MainParent_Dialog& MainWindow();
+  ZAV_NormalView_Panel& Panel() { return panel_; }
+  const Watch& Watched() const;
+
+  // Runs the program's messages; every `sampleMs` of virtual time calls
+  // sample with the seconds since the first call, until it returns false.
+  void FlyWhile(unsigned sampleMs, const std::function<bool(double elapsedS)>& sample);
+
+ private:
+  class WatchedMainWindow;
+  class Ticker;
+
+  std::unique_ptr<simulator::SimulatorHost> host_;
+  std::unique_ptr<ZAV_FlightDataRecorder> recorder_;
+  std::unique_ptr<WatchedMainWindow> mainWindow_;
+  ZAV_NormalView_Panel panel_;
+};
+
+}  // namespace ornavel
