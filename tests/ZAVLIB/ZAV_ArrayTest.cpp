@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <utility>
 
@@ -20,10 +19,12 @@ constexpr const char* kIndexCheck = "ElementN >= 0 && ElementN < ZAV_NElements";
 testing::Matcher<const std::string&> IndexCheckFailedKeepingTheLine(std::string& line) {
   return testing::AllOf(testing::ContainsRegex(FailedCheck(kIndexCheck, kArrayFile)),
                         testing::Truly([&line](const std::string& message) {
-                          std::smatch match;
-                          const bool found = std::regex_search(message, match, std::regex("ZAV_Array\\.h:([0-9]+)"));
-                          line = found ? match.str(1) : "";
-                          return found;
+                          const std::string at = std::string(kArrayFile) + ":";
+                          const std::size_t start = message.find(at);
+                          if (start == std::string::npos) return false;
+                          const std::size_t digits = start + at.size();
+                          line = message.substr(digits, message.find_first_not_of("0123456789", digits) - digits);
+                          return !line.empty();
                         }));
 }
 
