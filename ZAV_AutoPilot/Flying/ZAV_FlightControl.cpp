@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr double kStickRange = 999.0;
 // The second of two key messages says the key was down before.
 constexpr LPARAM kKeyWasDown = 0x40000000;
+// Google Earth's gear key.
+constexpr WPARAM kGearKey = 0x47;  // "G"
 
 // Smoothing limits: rate, acceleration up, rate, acceleration down.
 struct ZAV_SmoothingLimits {
@@ -60,6 +63,8 @@ void ZAV_FlightControl::ZAV_SetPeers(platform::CWinThread* pThrottleThread, plat
 
 void ZAV_FlightControl::ZAV_MergeCommand(const ZAV_AutopilotCommand& received) {
   ZAV_vZAV_AutopilotCommand.ZAV_Merge(received);
+  // What came from outside needs no publishing; a change of our own that is newer still does.
+  ZAV_CommandKnownToMainWindow.ZAV_Merge(received);
   const bool flyInverted = ZAV_FlyInvertedEnabled.load();
   if (flyInverted != ZAV_FlyInvertedAtLastMerge) {
     ZAV_FlyInvertedAtLastMerge = flyInverted;
@@ -113,8 +118,76 @@ void ZAV_FlightControl::ZAV_Sequencer() {
   const double ground = ZAV_vZAV_APIValues.APIGroundAltitude > 0.0 ? ZAV_vZAV_APIValues.APIGroundAltitude : 0.0;
   ZAV_HeightAboveGround = ZAV_vZAV_PositionEstimator.ZAV_GetAltitude() - ground;
   ZAV_OnGround = ZAV_HeightAboveGround < ZAV_OnGroundHeight;
-  // Waypoint following and the take-off, landing, circuit and tuning
-  // sequences run here, one state per step, once they exist.
+  ZAV_SequenceStep step = ZAV_MakeSequenceStep();
+  ZAV_vZAV_FlightSequences.ZAV_Step(step);
+}
+
+ZAV_SequenceStep ZAV_FlightControl::ZAV_MakeSequenceStep() {
+  ZAV_SequenceStep step{ZAV_vZAV_AutopilotCommand,
+                        *this,
+                        ZAV_vZAV_Thread_HUD_Stuff,
+                        ZAV_vZAV_APIValues,
+                        ZAV_vZAV_FlightStatus,
+                        *ZAV_pPerformanceRow,
+                        ZAV_vZAV_PositionEstimator.ZAV_GetAltitude(),
+                        ZAV_vZAV_PositionEstimator.ZAV_GetLatitude(),
+                        ZAV_vZAV_PositionEstimator.ZAV_GetLongitude(),
+                        ZAV_HeightAboveGround,
+                        ZAV_NCOMRecordsReceived,
+                        {}};
+  step.ZAV_Now.ZAV_SetToNow();
+  return step;
+}
+
+void ZAV_FlightControl::ZAV_RequestLanding(bool on) {
+  const ZAV_Thread_HUD_Stuff& hud = ZAV_vZAV_Thread_HUD_Stuff;
+  ZAV_vZAV_FlightSequences.ZAV_SetLanding(
+      on, hud.ZAV_HasAltitude ? hud.ZAV_Measured_HUD_Altitude : ZAV_vZAV_PositionEstimator.ZAV_GetAltitude());
+}
+
+void ZAV_FlightControl::ZAV_TakeFlightPlan(std::unique_ptr<ZAV_WaypointsInfo> pList) {
+  ZAV_vZAV_FlightSequences.ZAV_TakeFlightPlan(std::move(pList));
+}
+
+void ZAV_FlightControl::ZAV_StartFlightPlan(int index) {
+  ZAV_SequenceStep step = ZAV_MakeSequenceStep();
+  // Without a position there is no waypoint to measure from: the first step follows.
+  ZAV_vZAV_FlightSequences.ZAV_StartFlightPlan(step, index, ZAV_vZAV_PositionEstimator.ZAV_HasEstimate());
+}
+
+bool ZAV_FlightControl::ZAV_CommandChangedHere() {
+  if (ZAV_vZAV_AutopilotCommand == ZAV_CommandKnownToMainWindow) {
+    return false;
+  }
+  ZAV_CommandKnownToMainWindow = ZAV_vZAV_AutopilotCommand;
+  return true;
+}
+
+// ------------------------------------------------- what the sequences post
+
+void ZAV_FlightControl::ZAV_PostToMainWindow(UINT message, int value) {
+  if (ZAV_pCWnd_MainWindow != nullptr) {
+    ZAV_pCWnd_MainWindow->PostMessage(message, static_cast<WPARAM>(static_cast<LPARAM>(value)), 0);
+  }
+}
+
+void ZAV_FlightControl::ZAV_PressGearKey() {
+  ZAV_PostKey(platform::WM_KEYDOWN, kGearKey, 0);
+  ZAV_PostKey(platform::WM_KEYUP, kGearKey, 0);
+}
+
+void ZAV_FlightControl::ZAV_ReleaseBrakes() {
+  if (ZAV_BrakesHeld) {
+    ZAV_BrakesHeld = false;
+    ZAV_PostKey(platform::WM_KEYUP, platform::VK_OEM_COMMA, 0);
+    ZAV_PostKey(platform::WM_KEYUP, platform::VK_OEM_PERIOD, 0);
+  }
+}
+
+void ZAV_FlightControl::ZAV_WakeUpCOMAPI() {
+  if (ZAV_WakeUpCOMAPIFunction) {
+    ZAV_WakeUpCOMAPIFunction();
+  }
 }
 
 void ZAV_FlightControl::ZAV_ControlStep() {
@@ -345,10 +418,8 @@ void ZAV_FlightControl::ZAV_WheelBrakes() {
       ZAV_PostKey(platform::WM_KEYDOWN, platform::VK_OEM_COMMA, 0);
       ZAV_PostKey(platform::WM_KEYDOWN, platform::VK_OEM_PERIOD, 0);
     }
-  } else if (ZAV_BrakesHeld) {
-    ZAV_BrakesHeld = false;
-    ZAV_PostKey(platform::WM_KEYUP, platform::VK_OEM_COMMA, 0);
-    ZAV_PostKey(platform::WM_KEYUP, platform::VK_OEM_PERIOD, 0);
+  } else {
+    ZAV_ReleaseBrakes();
   }
 }
 

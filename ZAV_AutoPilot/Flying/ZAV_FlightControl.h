@@ -5,27 +5,43 @@
 // simulator's controls (posted to the render window the latest automation
 // record names). One object per flying thread; it belongs to that thread.
 //
-// Posts: the stick's double click, brake and steering keys to the render
-// window; ZAV_MSG_THROTTLE_PRESS to the throttle thread; ZAV_MSG_SHOW_POINT to
-// the HUD thread with "Flash stick position" on.
+// Before the control step the flight sequences (ZAV_FlightSequences) run:
+// flight plan following, take-off, landing, circuit, PID tuning. They change
+// the own command record; ZAV_CommandChangedHere() tells the thread to
+// publish it.
+//
+// Posts: the stick's double click, brake, steering and gear keys to the
+// render window; ZAV_MSG_THROTTLE_PRESS to the throttle thread;
+// ZAV_MSG_SHOW_POINT to the HUD thread with "Flash stick position" on; the
+// sequences' ZAV_MSG_MARKER_ZONE, ZAV_MSG_OPTIONS_CHANGED,
+// ZAV_MSG_FLIGHTPLAN_DONE, ZAV_MSG_CURRENT_WAYPOINT and ZAV_MSG_FLIGHTPLAN_ETA
+// to the main window; and asks the COM interface thread for a fresh reading.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "ZAVLIB/ZAV_Diagnostic_Type.h"
 #include "ZAVLIB/ZAV_InterlockedLong.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_PIDController.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_SmoothingFunction.h"
+#include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointsInfo.h"
 #include "ZAV_AutoPilot/Flying/ZAV_FlightMath.h"
+#include "ZAV_AutoPilot/Flying/ZAV_FlightSequences.h"
 #include "ZAV_AutoPilot/Flying/ZAV_PerformanceTable.h"
 #include "ZAV_AutoPilot/Flying/ZAV_PositionEstimator.h"
+#include "ZAV_AutoPilot/Flying/ZAV_SequenceOutput.h"
+#include "ZAV_AutoPilot/Flying/ZAV_SequenceStep.h"
 #include "ZAV_AutoPilot/Records/ZAV_APIValues.h"
 #include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
 #include "ZAV_AutoPilot/Records/ZAV_FlightStatus.h"
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
 #include "ZAV_Platform/Core/CWinThread.h"
+#include "ZAV_Platform/Core/CWnd.h"
 #include "ZAV_Platform/Core/Types.h"
 
-class ZAV_FlightControl {
+class ZAV_FlightControl : private ZAV_SequenceOutput {
  public:
   // The smoothing functions, in their order; the fifth is only ever reset to 0.
   enum ZAV_SmoothingN : int {
@@ -44,6 +60,10 @@ class ZAV_FlightControl {
 
   // Who presses the throttle and whom the stick flash goes to (either may be null).
   void ZAV_SetPeers(platform::CWinThread* pThrottleThread, platform::CWinThread* pHUDThread);
+  // Where the sequences' reports go (may be null), and how to ask the COM
+  // interface thread for a fresh reading.
+  void ZAV_SetMainWindow(platform::CWnd* pMainWindow) { ZAV_pCWnd_MainWindow = pMainWindow; }
+  void ZAV_SetWakeUpCOMAPI(std::function<void()> wakeUpCOMAPI) { ZAV_WakeUpCOMAPIFunction = std::move(wakeUpCOMAPI); }
   // Raised here for each throttle order, lowered by the throttle thread.
   ZAV_InterlockedLong& ZAV_GetThrottleBusyCounter() { return ZAV_ThrottleBusyCounter; }
 
@@ -60,12 +80,20 @@ class ZAV_FlightControl {
   // Every smoothing function to its current target (the fifth to 0).
   void ZAV_ResetSmoothing();
   // The sequences' requests: "Circuit", "Tune PID Controllers", "Land",
-  // "Take off" on or off, and the flight plan's start index (-1 stops it).
-  void ZAV_RequestCircuit(bool on) { ZAV_CircuitActive = on; }
-  void ZAV_RequestTuning(bool on) { ZAV_TuningActive = on; }
-  void ZAV_RequestLanding(bool on) { ZAV_LandActive = on; }
-  void ZAV_RequestTakeOff(bool on) { ZAV_TakeOffActive = on; }
-  void ZAV_StartFlightPlan(int index) { ZAV_HeadingForWaypointN = index; }
+  // "Take off" on or off.
+  void ZAV_RequestCircuit(bool on) { ZAV_vZAV_FlightSequences.ZAV_SetCircuit(on); }
+  void ZAV_RequestTuning(bool on) { ZAV_vZAV_FlightSequences.ZAV_SetTuning(on); }
+  void ZAV_RequestLanding(bool on);
+  void ZAV_RequestTakeOff(bool on) { ZAV_vZAV_FlightSequences.ZAV_SetTakeOff(ZAV_vZAV_AutopilotCommand, on); }
+  // A new flight plan, owned from now on; the old one is destroyed.
+  void ZAV_TakeFlightPlan(std::unique_ptr<ZAV_WaypointsInfo> pList);
+  // Starts the flight plan at `index` (-1 stops it) and, with a position
+  // estimate, follows it at once.
+  void ZAV_StartFlightPlan(int index);
+
+  // True when the own record holds changes made here (by the sequences)
+  // that the main window has not been sent; from then on they count as sent.
+  bool ZAV_CommandChangedHere();
 
   const ZAV_FlightStatus& ZAV_GetStatus() const { return ZAV_vZAV_FlightStatus; }
   const ZAV_AutopilotCommand& ZAV_GetCommand() const { return ZAV_vZAV_AutopilotCommand; }
@@ -73,6 +101,8 @@ class ZAV_FlightControl {
  private:
   bool ZAV_StepIfFlying();
   void ZAV_Sequencer();
+  // What the sequences work with, as of now.
+  ZAV_SequenceStep ZAV_MakeSequenceStep();
   void ZAV_ControlStep();
   void ZAV_StepHeadingOrBank();
   void ZAV_StepAltitudeOrVerticalSpeed();
@@ -94,12 +124,20 @@ class ZAV_FlightControl {
   void ZAV_PrimeController(int controllerN, double outputMin, double outputMax, bool setOutputRange);
 
   void ZAV_PostKey(platform::UINT message, platform::WPARAM key, platform::LPARAM lParam) const;
+
+  // ZAV_SequenceOutput
+  void ZAV_PostToMainWindow(platform::UINT message, int value) override;
+  void ZAV_PressGearKey() override;
+  void ZAV_ReleaseBrakes() override;
+  void ZAV_WakeUpCOMAPI() override;
   platform::HWND ZAV_RenderWindow() const { return ZAV_vZAV_APIValues.RenderWindow; }
 
   ZAV_SmoothingFunction ZAV_Smoothing[ZAV_NSMOOTHINGS];
   ZAV_PIDController ZAV_Controllers[ZAV_NCONTROLLERS];
 
   ZAV_AutopilotCommand ZAV_vZAV_AutopilotCommand;
+  // The record as the main window has it from us: merged copies and what was published.
+  ZAV_AutopilotCommand ZAV_CommandKnownToMainWindow;
   bool ZAV_FlyInvertedAtLastMerge = false;
 
   ZAV_Thread_HUD_Stuff ZAV_vZAV_Thread_HUD_Stuff;
@@ -116,12 +154,7 @@ class ZAV_FlightControl {
   double ZAV_HeightAboveGround = 0.0;
   ZAV_Diagnostic_Type<double> ZAV_PreviousSpeed;
 
-  // The sequences' requests; the sequencer runs them.
-  bool ZAV_TakeOffActive = false;
-  bool ZAV_LandActive = false;
-  bool ZAV_CircuitActive = false;
-  bool ZAV_TuningActive = false;
-  int ZAV_HeadingForWaypointN = -1;
+  ZAV_FlightSequences ZAV_vZAV_FlightSequences;
 
   ZAV_InterlockedLong ZAV_ThrottleBusyCounter;
   double ZAV_ThrottleAtLastPress = 0.0;
@@ -129,6 +162,8 @@ class ZAV_FlightControl {
 
   ZAV_FlightStatus ZAV_vZAV_FlightStatus;
 
+  platform::CWnd* ZAV_pCWnd_MainWindow = nullptr;
   platform::CWinThread* ZAV_pCWinThread_Throttle = nullptr;
   platform::CWinThread* ZAV_pCWinThread_HUD = nullptr;
+  std::function<void()> ZAV_WakeUpCOMAPIFunction;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ZAV_AutoPilot/FlightPlan/ZAV_NewFlightPlanMessage.h"
 #include "ZAV_AutoPilot/Records/ZAV_APIValues.h"
 #include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
@@ -17,7 +18,8 @@ void ZAV_Thread_FlyThePlane::ZAV_SetListeners(platform::CWnd* pMainWindow, platf
   ZAV_pCWnd_MainWindow = pMainWindow;
   ZAV_pCWinThread_Throttle = pThrottleThread;
   ZAV_vZAV_FlightControl.ZAV_SetPeers(pThrottleThread, pHUDThread);
-  ZAV_WakeUpCOMAPI = std::move(wakeUpCOMAPI);
+  ZAV_vZAV_FlightControl.ZAV_SetMainWindow(pMainWindow);
+  ZAV_vZAV_FlightControl.ZAV_SetWakeUpCOMAPI(std::move(wakeUpCOMAPI));
 }
 
 bool ZAV_Thread_FlyThePlane::InitInstance() {
@@ -38,6 +40,7 @@ const platform::ThreadMessageMap* ZAV_Thread_FlyThePlane::GetMessageMap() const 
       platform::ON_THREAD_MESSAGE(ZAV_MSG_ONE_BYTE, &ZAV_Thread_FlyThePlane::ZAV_OnOneByte),
       platform::ON_THREAD_MESSAGE(ZAV_MSG_HUDVALUES, &ZAV_Thread_FlyThePlane::ZAV_OnHUDValues),
       platform::ON_THREAD_MESSAGE(ZAV_MSG_APIVALUES, &ZAV_Thread_FlyThePlane::ZAV_OnAPIValues),
+      platform::ON_THREAD_MESSAGE(ZAV_MSG_NEW_FLIGHTPLAN, &ZAV_Thread_FlyThePlane::ZAV_OnNewFlightPlan),
       platform::ON_THREAD_MESSAGE(ZAV_MSG_START_FLIGHTPLAN, &ZAV_Thread_FlyThePlane::ZAV_OnStartFlightPlan),
       platform::ON_THREAD_MESSAGE(ZAV_MSG_RESET_SMOOTHING, &ZAV_Thread_FlyThePlane::ZAV_OnResetSmoothing),
   };
@@ -59,6 +62,7 @@ void ZAV_Thread_FlyThePlane::ZAV_OnSequence(WPARAM wParam, LPARAM lParam) {
   } else if (static_cast<int>(wParam) == ZAV_ID_TAKE_OFF) {
     ZAV_vZAV_FlightControl.ZAV_RequestTakeOff(lParam != 0);
   }
+  ZAV_PublishCommandIfChanged();
 }
 
 void ZAV_Thread_FlyThePlane::ZAV_OnResetController(WPARAM wParam, LPARAM /*lParam*/) {
@@ -84,6 +88,7 @@ void ZAV_Thread_FlyThePlane::ZAV_OnHUDValues(WPARAM wParam, LPARAM /*lParam*/) {
   ZAV_Thread_HUD_Stuff record;
   if (ZAV_InterlockedObject<ZAV_Thread_HUD_Stuff>::ZAV_FromWParam(wParam)->ZAV_Read(record) &&
       ZAV_vZAV_FlightControl.ZAV_TakeHUDRecord(record)) {
+    ZAV_PublishCommandIfChanged();
     ZAV_PublishStatus();
   }
 }
@@ -92,16 +97,32 @@ void ZAV_Thread_FlyThePlane::ZAV_OnAPIValues(WPARAM wParam, LPARAM /*lParam*/) {
   ZAV_APIValues values;
   if (ZAV_InterlockedObject<ZAV_APIValues>::ZAV_FromWParam(wParam)->ZAV_Read(values) &&
       ZAV_vZAV_FlightControl.ZAV_TakeAPIRecord(values)) {
+    ZAV_PublishCommandIfChanged();
     ZAV_PublishStatus();
   }
 }
 
+void ZAV_Thread_FlyThePlane::ZAV_OnNewFlightPlan(WPARAM wParam, LPARAM /*lParam*/) {
+  ZAV_vZAV_FlightControl.ZAV_TakeFlightPlan(ZAV_TakeNewFlightPlan(wParam));
+}
+
 void ZAV_Thread_FlyThePlane::ZAV_OnStartFlightPlan(WPARAM wParam, LPARAM /*lParam*/) {
   ZAV_vZAV_FlightControl.ZAV_StartFlightPlan(static_cast<int>(static_cast<LPARAM>(wParam)));
+  ZAV_PublishCommandIfChanged();
 }
 
 void ZAV_Thread_FlyThePlane::ZAV_OnResetSmoothing(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   ZAV_vZAV_FlightControl.ZAV_ResetSmoothing();
+}
+
+void ZAV_Thread_FlyThePlane::ZAV_PublishCommandIfChanged() {
+  if (!ZAV_vZAV_FlightControl.ZAV_CommandChangedHere()) {
+    return;
+  }
+  ZAV_vZAV_FlightControl.ZAV_GetCommand().ZAV_Publish(ZAV_PublishedCommand);
+  if (ZAV_pCWnd_MainWindow != nullptr) {
+    ZAV_pCWnd_MainWindow->PostMessage(ZAV_MSG_COMMANDS, ZAV_PublishedCommand.ZAV_AsWParam(), 0);
+  }
 }
 
 void ZAV_Thread_FlyThePlane::ZAV_PublishStatus() {

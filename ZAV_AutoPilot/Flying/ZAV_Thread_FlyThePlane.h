@@ -1,7 +1,8 @@
 #pragma once
 // The autopilot's flying thread: it feeds every HUD and automation record
-// to its ZAV_FlightControl, one control step per arriving measurement, and
-// publishes each step's status record. It owns no timer.
+// to its ZAV_FlightControl, one step (the flight sequences, then the control
+// step) per arriving measurement, and publishes each step's status record.
+// It owns no timer.
 //
 // Thread messages handled:
 //   ZAV_MSG_TOGGLE              WPARAM "Circuit" / "Tune PID Controllers", LPARAM on/off
@@ -11,20 +12,28 @@
 //   ZAV_MSG_ONE_BYTE            a one-byte record, kept
 //   ZAV_MSG_HUDVALUES           a HUD record: estimate, then a step
 //   ZAV_MSG_APIVALUES           an automation record: estimate, then a step
+//   ZAV_MSG_NEW_FLIGHTPLAN      WPARAM a ZAV_WaypointsInfo, owned from now on
 //   ZAV_MSG_START_FLIGHTPLAN    WPARAM the waypoint to start at, -1 stops
 //   ZAV_MSG_RESET_SMOOTHING     every smoothing function to its target
 //   ZAV_MSG_QUIT_THREAD         quit
 // Messages posted:
+//   main window   ZAV_MSG_COMMANDS after any step or message in which the
+//                 sequences changed the command record: one record with
+//                 all of that step's changes, after the step's other posts
 //   main window   ZAV_MSG_FLIGHTSTATUS after every step
 //   throttle      ZAV_MSG_THROTTLE_BUSY_COUNTER once, when the thread starts
-//   and what ZAV_FlightControl posts: the stick's double click, brake and
-//   steering keys to the render window, throttle orders, the stick flash.
+//   and what ZAV_FlightControl posts: the stick's double click, brake,
+//   steering and gear keys to the render window, throttle orders, the stick
+//   flash, the sequences' reports to the main window (marker zone, options
+//   changed, current waypoint, time to go, plan done), the wake-up of the
+//   COM interface thread.
 
 #include <cstdint>
 #include <functional>
 
 #include "ZAVLIB/ZAV_InterlockedObject.h"
 #include "ZAV_AutoPilot/Flying/ZAV_FlightControl.h"
+#include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
 #include "ZAV_AutoPilot/Records/ZAV_FlightStatus.h"
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_AutoPilot/Threads/ZAV_Thread.h"
@@ -57,15 +66,18 @@ class ZAV_Thread_FlyThePlane : public ZAV_Thread {
   void ZAV_OnOneByte(platform::WPARAM wParam, platform::LPARAM lParam);
   void ZAV_OnHUDValues(platform::WPARAM wParam, platform::LPARAM lParam);
   void ZAV_OnAPIValues(platform::WPARAM wParam, platform::LPARAM lParam);
+  void ZAV_OnNewFlightPlan(platform::WPARAM wParam, platform::LPARAM lParam);
   void ZAV_OnStartFlightPlan(platform::WPARAM wParam, platform::LPARAM lParam);
   void ZAV_OnResetSmoothing(platform::WPARAM wParam, platform::LPARAM lParam);
+  // The command record to the main window, if the sequences changed it.
+  void ZAV_PublishCommandIfChanged();
   void ZAV_PublishStatus();
 
   ZAV_FlightControl ZAV_vZAV_FlightControl;
   ZAV_InterlockedObject<ZAV_FlightStatus> ZAV_PublishedStatus;
+  ZAV_InterlockedObject<ZAV_AutopilotCommand> ZAV_PublishedCommand;
   std::uint8_t ZAV_OneByte = 0;
 
   platform::CWnd* ZAV_pCWnd_MainWindow = nullptr;
   platform::CWinThread* ZAV_pCWinThread_Throttle = nullptr;
-  std::function<void()> ZAV_WakeUpCOMAPI;
 };
