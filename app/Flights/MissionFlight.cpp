@@ -141,17 +141,22 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
         mainWindow.PostMessage(ZAV_MSG_START_FLIGHTPLAN, 0, 0);
         break;
       case Mission::Circuits:
+        // The autopilot engaged first: its sequences run only in its steps.
+        program.Panel().ZAV_SetEngaged(true);
         program.Panel().ZAV_SetCircuit(true);
         break;
       case Mission::Tune:
+        program.Panel().ZAV_SetEngaged(true);
         mainWindow.PostMessage(ZAV_MSG_TOGGLE, ZAV_ID_TUNE_PID, 1);
         break;
     }
 
     LandingWatch landings(result.landings);
-    const double runwayHeading = host.Observe().headingDeg;
+    bool wasOnGround = host.Observe().onGround;
     bool awaitingDeparture = false;
+    double departureRunwayHeading = 0.0;
     double lastGain = 0.0;
+    double lastTestAltitude = 0.0;
     double nextRowS = kRowSeconds;
     int circuitsLanded = 0;
     const double durationS = options_.maxMinutes * 60.0;
@@ -164,19 +169,28 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
         circuitsLanded += landed->stoppedOnRunway ? 1 : 0;
         if (onLanding) onLanding(*landed);
       }
-      if (!truth.onGround && truth.heightAboveGroundFt < 100.0) {
-        awaitingDeparture = true;
-      }
       const double commandedHeading = command.ZAV_HeadingCommanded().ZAV_GetTheValue();
-      if (awaitingDeparture && options_.mission == Mission::Circuits && !truth.onGround &&
-          std::abs(simulator::WrapDegrees180(commandedHeading - runwayHeading)) > 1.0) {
+      // A circuit's departure: the first heading commanded after a lift-off
+      // other than the runway's, flown on from 500 ft.
+      if (wasOnGround && !truth.onGround) {
+        awaitingDeparture = true;
+        departureRunwayHeading = commandedHeading;
+      }
+      wasOnGround = truth.onGround;
+      if (awaitingDeparture && options_.mission == Mission::Circuits &&
+          std::abs(simulator::WrapDegrees180(commandedHeading - departureRunwayHeading)) > 1.0) {
         result.departureHeadings.push_back(commandedHeading);
         awaitingDeparture = false;
       }
+      // A trial: the vertical-speed controller's gains set with no first gain.
       const double gain = command.ZAV_GetGainValue(ZAV_CONTROLLER_VERTICALSPEED, 1);
-      if (options_.mission == Mission::Tune && command.ZAV_TuningFlag().ZAV_GetTheValue() && gain != lastGain) {
-        result.trials.push_back({elapsed, command.ZAV_AltitudeCommanded().ZAV_GetTheValue(), gain});
+      const double testAltitude = command.ZAV_AltitudeCommanded().ZAV_GetTheValue();
+      if (options_.mission == Mission::Tune && command.ZAV_TuningFlag().ZAV_GetTheValue() &&
+          command.ZAV_GetGainValue(ZAV_CONTROLLER_VERTICALSPEED, 0) == 0.0 &&
+          (gain != lastGain || testAltitude != lastTestAltitude)) {
+        result.trials.push_back({elapsed, testAltitude, gain});
         lastGain = gain;
+        lastTestAltitude = testAltitude;
       }
       const bool timeUp = elapsed >= durationS - 1e-6;
       bool done = timeUp || (result.crashed && Stopped(truth));
