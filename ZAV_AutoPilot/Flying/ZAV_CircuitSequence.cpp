@@ -24,6 +24,7 @@ constexpr std::uint32_t kDrawRange = 32768;
 void ZAV_CircuitSequence::ZAV_Start() {
   ZAV_State.ZAV_Set(ZAV_CIRCUIT_START);
   ZAV_Active = true;
+  ZAV_HasCircuitRunway = false;
 }
 
 void ZAV_CircuitSequence::ZAV_Step(ZAV_SequenceStep& step, ZAV_TakeOffPoint& point, ZAV_FreshPositionWait& wait,
@@ -71,6 +72,7 @@ void ZAV_CircuitSequence::ZAV_Step(ZAV_SequenceStep& step, ZAV_TakeOffPoint& poi
         return;
       }
       step.ZAV_Output.ZAV_PressGearKey();  // down
+      point = ZAV_CircuitRunway;
       landing.ZAV_Start(step.ZAV_AltitudeNow());
       command.ZAV_SetLandFlag(true);
       ZAV_State.ZAV_Set(ZAV_CIRCUIT_LAND);
@@ -99,6 +101,10 @@ void ZAV_CircuitSequence::ZAV_TakeOff(ZAV_SequenceStep& step, ZAV_TakeOffPoint& 
                                       ZAV_TakeOffSequence& takeOff) {
   if (!wait.ZAV_Step(step, point)) {
     return;
+  }
+  if (!ZAV_HasCircuitRunway) {
+    ZAV_CircuitRunway = point;
+    ZAV_HasCircuitRunway = true;
   }
   ZAV_AutopilotCommand& command = step.ZAV_Command;
   const ZAV_PerformanceRow& row = step.ZAV_Row;

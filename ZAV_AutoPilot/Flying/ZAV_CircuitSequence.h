@@ -48,4 +48,9 @@ class ZAV_CircuitSequence {
   double ZAV_Fraction = 0.0;  // 0 <= f < 1
   // Seeded from the program's clock at each start: reproducible on the simulated clock.
   std::minstd_rand ZAV_Random;
+  // Where the first circuit took off from: every landing of the circuit aims
+  // there. A later take-off starts where the last landing stopped, far down
+  // the runway, and landing there would move each touch-down further on.
+  ZAV_TakeOffPoint ZAV_CircuitRunway;
+  bool ZAV_HasCircuitRunway = false;
 };
