@@ -303,19 +303,21 @@ TEST_F(ZAV_Thread_FlyThePlaneSequencesTest, CircuitGoesRoundWithTheGearAndAFresh
 
   // On the ground with a heading held, a step presses a steering key for a
   // while before it reports.
-  const auto fixOnTheGround = [this](double latitude) {
-    SendFix({.altitude = kStart, .latitude = latitude});
+  const auto fixOnTheGround = [this](double longitude) {
+    SendFix({.altitude = kStart, .longitude = longitude});
     RunFor(0.5);
   };
   std::vector<double> departures;
   for (int circuit = 0; circuit < 2; ++circuit) {
     SCOPED_TRACE(circuit);
-    const double latitude = circuit == 0 ? kLatitude : farAway;
+    // The second circuit takes off where the first landing stopped, 800 m
+    // down the eastward runway.
+    const double longitude = circuit == 0 ? kLongitude : LongitudeBefore(-800.0);
     const int wakeUps = wakeUps_;
     // Until the circuit asks for a fresh position to take off from.
     for (int n = 0; n < 6 && wakeUps_ == wakeUps; ++n) SendHud({.altitude = kStart, .speed = 0.0});
     ASSERT_EQ(wakeUps_, wakeUps + 1);
-    fixOnTheGround(latitude);
+    fixOnTheGround(longitude);
     EXPECT_EQ(CommandedAltitude(), 3600.0);
     EXPECT_EQ(CommandedHeading(), 90.0);
     EXPECT_TRUE(TakeOffFlag());
@@ -323,7 +325,7 @@ TEST_F(ZAV_Thread_FlyThePlaneSequencesTest, CircuitGoesRoundWithTheGearAndAFresh
     SendHud({.altitude = kStart, .speed = 0.0});
     SendHud({.altitude = kStart, .speed = 0.0});
     ASSERT_EQ(wakeUps_, wakeUps + 2);
-    fixOnTheGround(latitude);
+    fixOnTheGround(longitude);
     SendHud({.altitude = kStart + 400.0, .speed = 100.0});
     EXPECT_EQ(GearPresses(), 2 * circuit);
     SendHud({.altitude = kStart + 501.0, .speed = 100.0});
@@ -337,9 +339,14 @@ TEST_F(ZAV_Thread_FlyThePlaneSequencesTest, CircuitGoesRoundWithTheGearAndAFresh
     EXPECT_LE(departures.back(), 350.0);
 
     // 11 km out: gear down and the landing back.
-    SendFix({.altitude = kStart + 600.0, .latitude = latitude == kLatitude ? farAway : kLatitude});
+    SendFix({.altitude = kStart + 600.0, .latitude = farAway});
     EXPECT_EQ(GearPresses(), 2 * circuit + 2) << "gear down";
     EXPECT_TRUE(LandFlag());
+    // Every landing aims at the threshold the first circuit took off from:
+    // 1000 m before it is the middle marker (1800 m before the stop point
+    // would be no marker at all).
+    SendFix({.altitude = kStart + 200.0, .longitude = LongitudeBefore(1000.0)});
+    EXPECT_EQ(LastReport(ZAV_MSG_MARKER_ZONE), ZAV_MARKER_MIDDLE);
     SendHud({.altitude = kStart, .speed = 0.5});
     EXPECT_FALSE(LandFlag()) << "stopped";
   }
