@@ -2,27 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <limits>
 #include <map>
 
 #include "ZAVLIB/ZAV_ErrorType.h"
+#include "ZAVLIB/ZAV_FormatText.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
+#include "app/CommandLine/ReportText.h"
 
 namespace ornavel {
 
 namespace {
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-  char buffer[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  return buffer;
-}
 
 // "truth read" in a column of fixed width; "-" where the HUD gave no value.
 std::string Pair(double truth, bool has, double read, int width, int decimals) {
@@ -30,13 +20,8 @@ std::string Pair(double truth, bool has, double read, int width, int decimals) {
   const double unit = std::pow(10.0, -decimals) / 2.0;
   truth = std::abs(truth) < unit ? 0.0 : truth;
   read = std::abs(read) < unit ? 0.0 : read;
-  const std::string readText = has ? Format("%*.*f", width, decimals, read) : Format("%*s", width, "-");
-  return Format("%*.*f %s", width, decimals, truth, readText.c_str());
-}
-
-std::string Clock(double seconds) {
-  const long whole = std::lround(seconds);
-  return Format("%ld:%02ld", whole / 60, whole % 60);
+  const std::string readText = has ? ZAV_FormatText("%*.*f", width, decimals, read) : ZAV_FormatText("%*s", width, "-");
+  return ZAV_FormatText("%*.*f %s", width, decimals, truth, readText.c_str());
 }
 
 // The tolerances missed, e.g. "speed 1.40 kt (tolerance 1)"; empty when all were met.
@@ -46,10 +31,10 @@ std::string Misses(const DemoResult& result, const DemoWorst& w) {
     if (check.Met()) continue;
     misses += misses.empty() ? "" : "; ";
     misses += check.worst > check.tolerance
-                  ? Format("%s %.2f%s%s (tolerance %.0f)", check.quantity, check.worst, *check.unit ? " " : "",
+                  ? ZAV_FormatText("%s %.2f%s%s (tolerance %.0f)", check.quantity, check.worst, *check.unit ? " " : "",
                            check.unit, check.tolerance)
                   : std::string(check.quantity);
-    if (check.missing > 0) misses += Format(" unread in %d record%s", check.missing, check.missing == 1 ? "" : "s");
+    if (check.missing > 0) misses += ZAV_FormatText(" unread in %d record%s", check.missing, check.missing == 1 ? "" : "s");
   }
   return misses;
 }
@@ -58,7 +43,7 @@ std::string Misses(const DemoResult& result, const DemoWorst& w) {
 
 std::string FormatDemoHeading(const DemoOptions& o) {
   std::string text;
-  text += Format("Ornavel demo: %s on %s, %g virtual minutes, render window %d x %d, on the simulated clock.\n",
+  text += ZAV_FormatText("Ornavel demo: %s on %s, %g virtual minutes, render window %d x %d, on the simulated clock.\n",
                  std::string(simulator::AircraftTypeName(o.aircraft)).c_str(), o.runway.c_str(), o.minutes, o.width,
                  o.height);
   text +=
@@ -74,20 +59,20 @@ std::string FormatDemoHeading(const DemoOptions& o) {
   };
   const Column columns[] = {{"altitude ft", 5}, {"speed kt", 5}, {"heading deg", 5},
                             {"bank deg", 5},    {"v/s fpm", 6},  {"throttle", 5}};
-  std::string first = Format("%5s  %-14s|", "time", "pilot");
-  std::string second = Format("%5s  %-14s|", "", "(stand-in)");
+  std::string first = ZAV_FormatText("%5s  %-14s|", "time", "pilot");
+  std::string second = ZAV_FormatText("%5s  %-14s|", "", "(stand-in)");
   for (const Column& c : columns) {
-    first += Format(" %-*s |", 2 * c.width + 1, c.label);
-    second += Format(" %*s %*s |", c.width, "truth", c.width, "HUD");
+    first += ZAV_FormatText(" %-*s |", 2 * c.width + 1, c.label);
+    second += ZAV_FormatText(" %*s %*s |", c.width, "truth", c.width, "HUD");
   }
-  first += Format(" %-28s %7s\n", "position estimate", "off by");
-  second += Format(" %9s %10s %7s %7s\n", "lat", "lon", "alt ft", "ft");
+  first += ZAV_FormatText(" %-28s %7s\n", "position estimate", "off by");
+  second += ZAV_FormatText(" %9s %10s %7s %7s\n", "lat", "lon", "alt ft", "ft");
   text += first + second;
   return text;
 }
 
 std::string FormatDemoRow(const DemoRow& row) {
-  std::string text = Format("%5s  %-14s|", Clock(row.elapsedS).c_str(), row.phase.c_str());
+  std::string text = ZAV_FormatText("%5s  %-14s|", ClockText(row.elapsedS).c_str(), row.phase.c_str());
   // Without a HUD record yet: the truth now, and no readings.
   const ZAV_Thread_HUD_Stuff none;
   const ZAV_Thread_HUD_Stuff& r = row.latest ? row.latest->record : none;
@@ -100,7 +85,7 @@ std::string FormatDemoRow(const DemoRow& row) {
   text += " " + Pair(t.throttle, r.ZAV_HasThrottle, r.ZAV_Measured_HUD_Throttle, 5, 0) + " |";
   const DemoPositionSample& p = row.position;
   if (p.answered) {
-    text += Format(" %9.5f %10.5f %7.0f %7.0f\n", p.latitude, p.longitude, p.altitudeFt, p.offByFt);
+    text += ZAV_FormatText(" %9.5f %10.5f %7.0f %7.0f\n", p.latitude, p.longitude, p.altitudeFt, p.offByFt);
   } else {
     text += " no answer from the automation interface\n";
   }
@@ -119,30 +104,30 @@ std::string FormatDemoSummary(const DemoResult& result) {
     shortest = std::min(shortest, gap);
     longest = std::max(longest, gap);
   }
-  text += Format("  HUD records: %zu in %.1f virtual s", result.samples.size(), result.virtualSeconds);
+  text += ZAV_FormatText("  HUD records: %zu in %.1f virtual s", result.samples.size(), result.virtualSeconds);
   if (result.samples.size() > 1) {
-    text += Format(", %.3f to %.3f s apart", shortest, longest);
+    text += ZAV_FormatText(", %.3f to %.3f s apart", shortest, longest);
   }
-  text += Format("; %d torn copies; %zu errors from the HUD thread", result.tornCopies, result.hudErrors.size());
+  text += ZAV_FormatText("; %d torn copies; %zu errors from the HUD thread", result.tornCopies, result.hudErrors.size());
   std::map<int, int> errorCounts;
   for (int error : result.hudErrors) ++errorCounts[error];
   for (const auto& [error, count] : errorCounts) {
-    text += Format(" (%d x %d \"%s\")", count, error, ZAV_GetErrorText(error));
+    text += ZAV_FormatText(" (%d x %d \"%s\")", count, error, ZAV_GetErrorText(error));
   }
   text += "\n";
 
   text += "  Worst HUD reading error over all records (tolerance in brackets):\n";
-  text += Format("    altitude %.1f ft (%.0f), speed %.2f kt (%.0f), heading %.2f deg (%.0f), bank %.2f deg (%.0f),\n",
+  text += ZAV_FormatText("    altitude %.1f ft (%.0f), speed %.2f kt (%.0f), heading %.2f deg (%.0f), bank %.2f deg (%.0f),\n",
                  w.altitudeFt, DemoTolerance::kAltitudeFt, w.speedKt, DemoTolerance::kSpeedKt, w.headingDeg,
                  DemoTolerance::kHeadingDeg, w.bankDeg, DemoTolerance::kBankDeg);
-  text += Format("    vertical speed %.0f fpm from the number shown, throttle %.1f (%.0f)\n", w.verticalSpeedFpm,
+  text += ZAV_FormatText("    vertical speed %.0f fpm from the number shown, throttle %.1f (%.0f)\n", w.verticalSpeedFpm,
                  w.throttle, DemoTolerance::kThrottle);
   const int missing = w.missingAltitude + w.missingSpeed + w.missingHeading + w.missingBank + w.missingVerticalSpeed +
                       w.missingThrottle;
   if (missing == 0) {
     text += "  Every record had all six readings.\n";
   } else {
-    text += Format("  Readings without a value: altitude %d, speed %d, heading %d, bank %d, vertical speed %d, "
+    text += ZAV_FormatText("  Readings without a value: altitude %d, speed %d, heading %d, bank %d, vertical speed %d, "
                    "throttle %d\n",
                    w.missingAltitude, w.missingSpeed, w.missingHeading, w.missingBank, w.missingVerticalSpeed,
                    w.missingThrottle);
@@ -154,17 +139,17 @@ std::string FormatDemoSummary(const DemoResult& result) {
   if (!result.automationConnected) {
     text += "  Automation interface: could not be opened\n";
   } else {
-    text += Format("  Automation position estimate: %ld of %zu readings answered, worst %.1f ft off along the "
+    text += ZAV_FormatText("  Automation position estimate: %ld of %zu readings answered, worst %.1f ft off along the "
                    "ground, %.1f ft off in altitude\n",
                    static_cast<long>(answered), result.rows.size(), w.positionFt, w.positionAltitudeFt);
   }
   const simulator::TruthSnapshot& last = result.last;
-  text += Format("  Where the flight ended: %.0f ft, %.0f kt, heading %.0f deg, %s, gear %s%s\n", last.altitudeFt,
+  text += ZAV_FormatText("  Where the flight ended: %.0f ft, %.0f kt, heading %.0f deg, %s, gear %s%s\n", last.altitudeFt,
                  last.airspeedKt, last.headingDeg, last.onGround ? "on the ground" : "flying",
                  last.gearDown ? "down" : (last.gearCommandedDown ? "going down" : "up"),
                  last.crashed ? ", crashed" : "");
   const double minutes = result.virtualSeconds / 60.0;
-  text += Format("  %.2f virtual minutes flown in %.2f s of wall-clock time (%.2f s per virtual minute)\n", minutes,
+  text += ZAV_FormatText("  %.2f virtual minutes flown in %.2f s of wall-clock time (%.2f s per virtual minute)\n", minutes,
                  result.wallSeconds, minutes > 0.0 ? result.wallSeconds / minutes : 0.0);
   return text;
 }

@@ -1,10 +1,10 @@
 #include "app/Flights/HoldReport.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 
+#include "ZAVLIB/ZAV_FormatText.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
+#include "app/CommandLine/ReportText.h"
 
 namespace ornavel {
 
@@ -12,30 +12,15 @@ namespace {
 
 using T = HoldTolerances;
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-  char buffer[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  return buffer;
-}
-
 // No "-0": a value that rounds to zero shows as zero.
 double Tidy(double value, int decimals) { return std::abs(value) < std::pow(10.0, -decimals) / 2.0 ? 0.0 : value; }
 
 std::string Value(bool has, double value, int width, int decimals) {
-  return has ? Format("%*.*f", width, decimals, Tidy(value, decimals)) : Format("%*s", width, "-");
+  return has ? ZAV_FormatText("%*.*f", width, decimals, Tidy(value, decimals)) : ZAV_FormatText("%*s", width, "-");
 }
 
 std::string Target(const std::optional<double>& target, int width) {
-  return target ? Format("%*.0f", width, *target) : Format("%*s", width, "-");
-}
-
-std::string Clock(double seconds) {
-  const long whole = std::lround(seconds);
-  return Format("%ld:%02ld", whole / 60, whole % 60);
+  return target ? ZAV_FormatText("%*.0f", width, *target) : ZAV_FormatText("%*s", width, "-");
 }
 
 }  // namespace
@@ -69,18 +54,18 @@ bool HoldPassed(const HoldResult& result) {
 
 std::string FormatHoldHeading(const HoldOptions& o) {
   std::string text = "ornavel hold: the " + std::string(simulator::AircraftTypeName(o.aircraft)) + ", ";
-  text += o.air ? Format("flying at %.0f ft, %.0f kt, heading %.0f", o.air->altitudeFt, o.air->airspeedKt,
+  text += o.air ? ZAV_FormatText("flying at %.0f ft, %.0f kt, heading %.0f", o.air->altitudeFt, o.air->airspeedKt,
                          o.air->headingDeg)
                 : "standing on " + o.runway;
   if (o.wind.speedKt > 0.0) {
-    text += Format(", wind %.0f/%.0f", o.wind.fromDeg, o.wind.speedKt);
+    text += ZAV_FormatText(", wind %.0f/%.0f", o.wind.fromDeg, o.wind.speedKt);
   }
-  text += Format("; %.1f virtual minutes, render window %d x %d\n", o.minutes, o.width, o.height);
+  text += ZAV_FormatText("; %.1f virtual minutes, render window %d x %d\n", o.minutes, o.width, o.height);
   text += "Every 10 virtual seconds: the target, the simulator's truth, what the autopilot read from the HUD "
           "(- for no reading), and the stick (-999 .. 999).\n";
-  text += Format("%6s | %-20s | %-16s | %-16s | %-16s | %-20s | %-9s\n", "", "altitude, ft", "heading, deg",
+  text += ZAV_FormatText("%6s | %-20s | %-16s | %-16s | %-16s | %-20s | %-9s\n", "", "altitude, ft", "heading, deg",
                  "speed, kt", "bank, deg", "v/s, ft/min", "stick");
-  text += Format("%6s | %6s %6s %6s | %4s %6s %4s | %4s %6s %4s | %4s %6s %4s | %6s %6s %6s | %4s %4s\n", "time",
+  text += ZAV_FormatText("%6s | %6s %6s %6s | %4s %6s %4s | %4s %6s %4s | %4s %6s %4s | %6s %6s %6s | %4s %4s\n", "time",
                  "target", "truth", "HUD", "tgt", "truth", "HUD", "tgt", "truth", "HUD", "tgt", "truth", "HUD",
                  "target", "truth", "HUD", "x", "y");
   return text;
@@ -89,8 +74,8 @@ std::string FormatHoldHeading(const HoldOptions& o) {
 std::string FormatHoldRow(const HoldRow& row, const HoldOptions& o) {
   const simulator::TruthSnapshot& t = row.truth;
   const ZAV_Thread_HUD_Stuff& h = row.hud;
-  return Format("%6s | %6s %6.0f %6s | %4s %6.1f %4s | %4s %6.1f %4s | %4s %6.1f %4s | %6s %6.0f %6s | %4d %4d%s\n",
-                Clock(row.elapsedS).c_str(), Target(o.altitude, 6).c_str(), t.altitudeFt,
+  return ZAV_FormatText("%6s | %6s %6.0f %6s | %4s %6.1f %4s | %4s %6.1f %4s | %4s %6.1f %4s | %6s %6.0f %6s | %4d %4d%s\n",
+                ClockText(row.elapsedS).c_str(), Target(o.altitude, 6).c_str(), t.altitudeFt,
                 Value(h.ZAV_HasAltitude, h.ZAV_Measured_HUD_Altitude, 6, 0).c_str(), Target(o.heading, 4).c_str(),
                 Tidy(t.headingDeg, 1), Value(h.ZAV_HasHeading, h.ZAV_Measured_HUD_Heading, 4, 0).c_str(),
                 Target(o.speed, 4).c_str(), Tidy(t.airspeedKt, 1),
@@ -102,7 +87,7 @@ std::string FormatHoldRow(const HoldRow& row, const HoldOptions& o) {
 }
 
 std::string FormatHoldSummary(const HoldResult& r) {
-  std::string text = Format("%.1f virtual minutes flown in %.1f s of wall time (%.0f times real time); %d control steps.\n",
+  std::string text = ZAV_FormatText("%.1f virtual minutes flown in %.1f s of wall time (%.0f times real time); %d control steps.\n",
                             r.virtualSeconds / 60.0, r.wallSeconds,
                             r.wallSeconds > 0.0 ? r.virtualSeconds / r.wallSeconds : 0.0, r.statusRecords);
   if (r.crashed) text += "The aircraft crashed.\n";
@@ -110,19 +95,19 @@ std::string FormatHoldSummary(const HoldResult& r) {
   if (r.statusRecords == 0) text += "The autopilot never stepped: no position from the automation interface.\n";
   for (const HoldCheck& c : HoldChecks(r)) {
     const HoldJudgement& j = c.judgement;
-    text += Format("%-8s target %.0f %s: ", c.quantity, j.target, c.unit);
+    text += ZAV_FormatText("%-8s target %.0f %s: ", c.quantity, j.target, c.unit);
     if (!j.reachedS) {
       text += "not reached in the time flown\n";
       continue;
     }
     if (!j.settled()) {
-      text += Format("reached after %.0f s, too late to judge it settled\n", *j.reachedS);
+      text += ZAV_FormatText("reached after %.0f s, too late to judge it settled\n", *j.reachedS);
       continue;
     }
-    text += Format("reached after %.0f s; largest error once settled %.1f %s (tolerance %.0f)%s", *j.reachedS,
+    text += ZAV_FormatText("reached after %.0f s; largest error once settled %.1f %s (tolerance %.0f)%s", *j.reachedS,
                    j.settledError, c.unit, c.settledTolerance, c.SettledMet() ? "" : " MISSED");
     if (c.change) {
-      text += Format("; overshoot %.1f %s (tolerance %.0f)%s", j.overshoot, c.unit, c.overshootTolerance,
+      text += ZAV_FormatText("; overshoot %.1f %s (tolerance %.0f)%s", j.overshoot, c.unit, c.overshootTolerance,
                      c.OvershootMet() ? "" : " MISSED");
     }
     text += "\n";
