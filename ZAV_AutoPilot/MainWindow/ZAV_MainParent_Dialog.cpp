@@ -205,7 +205,6 @@ LRESULT ZAV_MainParent_Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     case ZAV_MSG_CURRENT_WAYPOINT:
     case ZAV_MSG_FLIGHTPLAN_ETA:
       ZAV_PostToView(ZAV_WaypointsDialog, message, wParam, lParam);
-      ZAV_RefreshViews(message);
       break;
     case ZAV_MSG_NEW_FLIGHTPLAN:
       // Without a flying thread the list is deleted, never leaked.
