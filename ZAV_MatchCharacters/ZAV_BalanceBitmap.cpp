@@ -60,15 +60,27 @@ bool ZAV_BalanceBitmap::ZAV_Balance(int sourceExtentX, int sourceExtentY, const 
   }
   const double fx = ZAV_FractionX;
   const double fy = ZAV_FractionY;
+  const double weights[4] = {(1.0 - fx) * (1.0 - fy), (1.0 - fx) * fy, fx * (1.0 - fy), fx * fy};
+  if (ZAV_SourceNPixels > 0) {
+    // The fit test above keeps every spread pixel inside the target: check
+    // the farthest corners once, then add without checks, in the same order.
+    ZAV_CHECK(ZAV_WholeOffsetX >= 0 && ZAV_WholeOffsetY >= 0);
+    ZAV_CHECK(ZAV_WholeOffsetX + ZAV_SourceExtentX < ZAV_TargetExtentX);
+    ZAV_CHECK(ZAV_WholeOffsetY + ZAV_SourceExtentY < ZAV_TargetExtentY);
+  }
+  const unsigned char* pixels = source.ZAV_GetThePointer();
+  double* spread = target.ZAV_GetThePointer();
   for (int y = 0; y < ZAV_SourceExtentY; ++y) {
+    const unsigned char* row = pixels + ZAV_SourceExtentX * (ZAV_SourceExtentY - 1 - y);
+    // Target rows Y and Y + 1, stored bottom first.
+    double* rowY = spread + ZAV_TargetExtentX * (ZAV_TargetExtentY - 1 - (ZAV_WholeOffsetY + y)) + ZAV_WholeOffsetX;
+    double* rowY1 = rowY - ZAV_TargetExtentX;
     for (int x = 0; x < ZAV_SourceExtentX; ++x) {
-      const double b = source[ZAV_SourceExtentX * (ZAV_SourceExtentY - 1 - y) + x];
-      const int X = ZAV_WholeOffsetX + x;
-      const int Y = ZAV_WholeOffsetY + y;
-      ZAV_AddToTarget(X, Y, b * ((1.0 - fx) * (1.0 - fy)));
-      ZAV_AddToTarget(X, Y + 1, b * ((1.0 - fx) * fy));
-      ZAV_AddToTarget(X + 1, Y, b * (fx * (1.0 - fy)));
-      ZAV_AddToTarget(X + 1, Y + 1, b * (fx * fy));
+      const double b = row[x];
+      rowY[x] += b * weights[0];
+      rowY1[x] += b * weights[1];
+      rowY[x + 1] += b * weights[2];
+      rowY1[x + 1] += b * weights[3];
     }
   }
 
@@ -89,10 +101,4 @@ bool ZAV_BalanceBitmap::ZAV_Balance(int sourceExtentX, int sourceExtentY, const 
     target[i] = (target[i] - smallest) * factor;
   }
   return true;
-}
-
-void ZAV_BalanceBitmap::ZAV_AddToTarget(int x, int y, double value) {
-  ZAV_CHECK(x >= 0 && x < ZAV_TargetExtentX);
-  ZAV_CHECK(y >= 0 && y < ZAV_TargetExtentY);
-  (*pTarget)[ZAV_TargetExtentX * (ZAV_TargetExtentY - 1 - y) + x] += value;
 }

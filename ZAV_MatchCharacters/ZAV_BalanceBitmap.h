@@ -20,8 +20,6 @@ class ZAV_BalanceBitmap {
                    int targetExtentY, ZAV_Array<double>& target);
 
  private:
-  void ZAV_AddToTarget(int x, int y, double value);
-
   int ZAV_SourceExtentX = 0;
   int ZAV_SourceExtentY = 0;
   const ZAV_Array<unsigned char>* pSource = nullptr;

@@ -22,11 +22,13 @@ double ReadDouble(std::span<const unsigned char> bytes, std::size_t offset) {
   return value;
 }
 
+// Grows the vector and copies into the new tail: GCC 12 at -O3 reports a
+// false overflow on a range insert here.
 template <typename T>
 void Append(std::vector<unsigned char>& bytes, T value) {
-  unsigned char raw[sizeof value];
-  std::memcpy(raw, &value, sizeof value);
-  bytes.insert(bytes.end(), raw, raw + sizeof value);
+  const std::size_t size = bytes.size();
+  bytes.resize(size + sizeof value);
+  std::memcpy(bytes.data() + size, &value, sizeof value);
 }
 
 }  // namespace
@@ -78,20 +80,71 @@ void ZAV_MatchCharacters::ZAV_Allocate(int nPixels, int nAnswers) {
   }
 }
 
+void ZAV_MatchCharacters::ZAV_RefreshMeans() {
+  const std::size_t nPixels = static_cast<std::size_t>(ZAV_NPixels);
+  const std::size_t nAnswers = static_cast<std::size_t>(ZAV_NAnswers);
+  bool same = ZAV_MeansMadeFromSums.size() == nPixels * nAnswers && ZAV_MeansMadeFromSamples.size() == nAnswers;
+  for (std::size_t a = 0; same && a < nAnswers; ++a) {
+    const ZAV_Template& answer = pZAV_MatchCharacters_Bitmaps[static_cast<int>(a)];
+    // Compared as bytes: any change, even to a NaN, makes new means.
+    same = answer.NSamples == ZAV_MeansMadeFromSamples[a] &&
+           (nPixels == 0 || std::memcmp(answer.pSumOfBrightnesses.ZAV_GetThePointer(),
+                                        ZAV_MeansMadeFromSums.data() + a * nPixels, nPixels * sizeof(double)) == 0);
+  }
+  if (same) {
+    return;
+  }
+  const std::size_t nBlocks = (nAnswers + kLanes - 1) / kLanes;
+  ZAV_Means.assign(nBlocks * nPixels * kLanes, 0.0);
+  ZAV_MeansMadeFromSums.resize(nPixels * nAnswers);
+  ZAV_MeansMadeFromSamples.resize(nAnswers);
+  for (std::size_t a = 0; a < nAnswers; ++a) {
+    const ZAV_Template& answer = pZAV_MatchCharacters_Bitmaps[static_cast<int>(a)];
+    const double nSamples = answer.NSamples;
+    ZAV_MeansMadeFromSamples[a] = answer.NSamples;
+    for (std::size_t i = 0; i < nPixels; ++i) {
+      const double sum = answer.pSumOfBrightnesses[static_cast<int>(i)];
+      ZAV_MeansMadeFromSums[a * nPixels + i] = sum;
+      ZAV_Means[(a / kLanes * nPixels + i) * kLanes + a % kLanes] = sum / nSamples;
+    }
+  }
+}
+
 void ZAV_MatchCharacters::ZAV_Match(const ZAV_Array<double>& target) {
   ZAV_MaxTotalSquareError = 0.0;
-  for (int a = 0; a < ZAV_NAnswers; ++a) {
-    const ZAV_Template& answer = pZAV_MatchCharacters_Bitmaps[a];
-    const double nSamples = answer.NSamples;
-    double error = 0.0;
-    for (int i = 0; i < ZAV_NPixels; ++i) {
-      // Every element access is checked: a short image ends the program.
-      const double difference = answer.pSumOfBrightnesses[i] / nSamples - target[i];
-      error += difference * difference;
+  if (ZAV_NAnswers == 0) {
+    return;
+  }
+  // A short image ends the program: its last pixel is a checked access.
+  if (ZAV_NPixels > 0) {
+    static_cast<void>(target[ZAV_NPixels - 1]);
+  }
+  ZAV_RefreshMeans();
+  const double* pixels = target.ZAV_GetThePointer();
+  const std::size_t nPixels = static_cast<std::size_t>(ZAV_NPixels);
+  // Each answer's error adds its pixels up in pixel order, as one answer at a
+  // time would: the same sums to the last bit.
+  using Pair = double __attribute__((vector_size(16)));
+  constexpr int kPairs = kLanes / 2;
+  for (int a0 = 0; a0 < ZAV_NAnswers; a0 += kLanes) {
+    const double* means = ZAV_Means.data() + static_cast<std::size_t>(a0 / kLanes) * nPixels * kLanes;
+    Pair errors[kPairs] = {};
+    for (std::size_t i = 0; i < nPixels; ++i) {
+      const Pair pixel = {pixels[i], pixels[i]};
+      for (int k = 0; k < kPairs; ++k) {
+        Pair mean;
+        std::memcpy(&mean, means + i * kLanes + 2 * static_cast<std::size_t>(k), sizeof mean);
+        const Pair difference = mean - pixel;
+        errors[k] += difference * difference;
+      }
     }
-    pZAV_TotalSquareErrors[a] = error;
-    if (error > ZAV_MaxTotalSquareError) {
-      ZAV_MaxTotalSquareError = error;
+    for (int k = 0; k < kLanes && a0 + k < ZAV_NAnswers; ++k) {
+      pZAV_TotalSquareErrors[a0 + k] = errors[k / 2][k % 2];
+    }
+  }
+  for (int a = 0; a < ZAV_NAnswers; ++a) {
+    if (pZAV_TotalSquareErrors[a] > ZAV_MaxTotalSquareError) {
+      ZAV_MaxTotalSquareError = pZAV_TotalSquareErrors[a];
     }
   }
 }

@@ -68,4 +68,13 @@ class ZAV_MatchCharacters {
   ZAV_Array<double> pZAV_TotalSquareErrors;
   ZAV_Array<ZAV_Template> pZAV_MatchCharacters_Bitmaps;
   double ZAV_MaxTotalSquareError = 0.0;
+
+  // The templates' means (sum / samples), answers side by side in blocks of
+  // kLanes per pixel so that a match runs all answers at once; rebuilt when
+  // the templates differ from the copy they were made from.
+  static constexpr int kLanes = 16;
+  void ZAV_RefreshMeans();
+  std::vector<double> ZAV_Means;
+  std::vector<double> ZAV_MeansMadeFromSums;
+  std::vector<std::uint32_t> ZAV_MeansMadeFromSamples;
 };

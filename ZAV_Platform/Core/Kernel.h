@@ -2,6 +2,9 @@
 // The platform's shared state behind one lock: threads with their queues and
 // timers, windows. Internal to the platform layer.
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -9,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +35,9 @@ struct ThreadRecord {
   DWORD id = 0;
   bool platformThread = false;  // made by the platform, not given a queue on first use
   std::condition_variable wakeUp;
+  // Counts the real clock's wakes, so that a waiter can watch for one
+  // without the lock.
+  std::atomic<std::uint32_t> wakes{0};
 
   std::deque<MSG> queue;
   std::vector<TimerRecord> timers;
@@ -106,6 +113,56 @@ class Kernel {
   DWORD nextThreadId_ = kFirstThreadId;
   HWND nextWindow_ = kFirstWindow;
 };
+
+// How long a waiter watches for its wake before it sleeps: a post and its
+// answer between two running threads then never go through the scheduler.
+inline constexpr std::chrono::microseconds kSpinTime{20};
+// After this many watches in a row that saw nothing (a busy machine, where
+// watching only keeps the other thread off the processor), a thread watches
+// only once in kRetryEvery waits until a watch succeeds again.
+inline constexpr int kMissesBeforeBackingOff = 4;
+inline constexpr unsigned kRetryEvery = 32;
+
+// Busy-waits, without the lock, until done() or kSpinTime has passed; true
+// when done() came true. On one processor, or while backing off, it only
+// asks once.
+template <class Done>
+bool SpinBriefly(Done done) {
+  static const bool worthIt = std::thread::hardware_concurrency() > 1;
+  thread_local int misses = 0;
+  thread_local unsigned waits = 0;
+  if (!worthIt || (misses >= kMissesBeforeBackingOff && ++waits % kRetryEvery != 0)) {
+    return done();
+  }
+  const auto until = std::chrono::steady_clock::now() + kSpinTime;
+  for (unsigned n = 1;; ++n) {
+    if (done()) {
+      misses = 0;
+      return true;
+    }
+    if (n % 64 == 0 && std::chrono::steady_clock::now() >= until) {
+      misses = std::min(misses + 1, kMissesBeforeBackingOff);
+      return false;
+    }
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+}
+
+// Takes the lock after a watch saw its wake: the waker still holds it for a
+// moment, and sleeping on it would cost what the watch saved.
+inline void RelockAfterSpin(std::unique_lock<std::mutex>& lock) {
+  for (int attempt = 0; attempt < 256; ++attempt) {
+    if (lock.try_lock()) {
+      return;
+    }
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+  lock.lock();
+}
 
 // Calls the timer procedure of a WM_TIMER taken by the calling thread; false
 // if the timer has none (or is gone).

@@ -32,6 +32,23 @@ void RealClock::Sleep(std::uint32_t milliseconds) {
 }
 
 void RealClock::Block(std::unique_lock<std::mutex>& lock, detail::ThreadRecord& self, std::int64_t deadline) {
+  // Wakes come under the lock, so one seen after relocking is not lost, and
+  // one after that finds this thread in its wait.
+  const std::uint32_t seen = self.wakes.load(std::memory_order_relaxed);
+  lock.unlock();
+  const bool woken = detail::SpinBriefly(
+      [&] {
+        return self.wakes.load(std::memory_order_acquire) != seen ||
+               (deadline != kNoDeadline && NowNanoseconds() >= deadline);
+      });
+  if (woken) {
+    detail::RelockAfterSpin(lock);
+    return;
+  }
+  lock.lock();
+  if (self.wakes.load(std::memory_order_relaxed) != seen) {
+    return;
+  }
   if (deadline == kNoDeadline) {
     self.wakeUp.wait(lock);
     return;
@@ -42,6 +59,9 @@ void RealClock::Block(std::unique_lock<std::mutex>& lock, detail::ThreadRecord& 
   self.wakeUp.wait_until(lock, wallDeadline);
 }
 
-void RealClock::Wake(detail::ThreadRecord& thread) { thread.wakeUp.notify_one(); }
+void RealClock::Wake(detail::ThreadRecord& thread) {
+  thread.wakes.fetch_add(1, std::memory_order_release);
+  thread.wakeUp.notify_one();
+}
 
 }  // namespace platform

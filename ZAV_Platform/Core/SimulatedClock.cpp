@@ -34,9 +34,7 @@ void SimulatedClock::Sleep(std::uint32_t milliseconds) {
     }
     self.simState = SimState::Runnable;
     RunNext(PositionOf(self));
-    while (running_ != &self) {
-      self.wakeUp.wait(lock);
-    }
+    AwaitTurn(lock, self);
     return;
   }
   const std::int64_t deadline = NowNanoseconds() + static_cast<std::int64_t>(milliseconds) * 1'000'000;
@@ -52,7 +50,20 @@ void SimulatedClock::Block(std::unique_lock<std::mutex>& lock, ThreadRecord& sel
   self.simState = SimState::Blocked;
   self.simDeadline = deadline;
   RunNext(PositionOf(self));
-  while (running_ != &self) {
+  AwaitTurn(lock, self);
+}
+
+void SimulatedClock::AwaitTurn(std::unique_lock<std::mutex>& lock, ThreadRecord& self) {
+  if (running_.load(std::memory_order_relaxed) == &self) {
+    return;
+  }
+  lock.unlock();
+  if (detail::SpinBriefly([&] { return running_.load(std::memory_order_acquire) == &self; })) {
+    detail::RelockAfterSpin(lock);
+    return;
+  }
+  lock.lock();
+  while (running_.load(std::memory_order_relaxed) != &self) {
     self.wakeUp.wait(lock);
   }
 }
@@ -69,9 +80,7 @@ void SimulatedClock::ThreadCreated(ThreadRecord& thread) {
 }
 
 void SimulatedClock::ThreadStarting(std::unique_lock<std::mutex>& lock, ThreadRecord& thread) {
-  while (running_ != &thread) {
-    thread.wakeUp.wait(lock);
-  }
+  AwaitTurn(lock, thread);
 }
 
 void SimulatedClock::ThreadEnded(ThreadRecord& thread) {
@@ -153,9 +162,9 @@ void SimulatedClock::RunNext(std::size_t from) {
     }
     next = firstRunnable();
   }
-  const ThreadRecord* previous = running_;
-  running_ = next;
+  const ThreadRecord* previous = running_.load(std::memory_order_relaxed);
   next->simState = SimState::Running;
+  running_.store(next, std::memory_order_release);
   if (next != previous) {
     handoffs_.fetch_add(1, std::memory_order_relaxed);
     next->wakeUp.notify_one();

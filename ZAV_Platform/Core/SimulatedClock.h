@@ -11,8 +11,9 @@
 // runnable. Time moves only in those jumps, so the same scenario always takes
 // the same steps: a run is reproducible to the byte.
 //
-// A handoff is one condition-variable notify to the thread taking over, so
-// the cost per virtual event is a couple of context switches.
+// A handoff is one condition-variable notify to the thread taking over,
+// which watches for its turn a little while before it sleeps, so a quick
+// handoff costs no context switch.
 //
 // If every thread waits with nothing due, the run can never go on: the clock
 // says so on standard error and ends the process rather than hang.
@@ -50,10 +51,14 @@ class SimulatedClock final : public Clock {
   void RunNext(std::size_t from);
   std::size_t PositionOf(const detail::ThreadRecord& thread) const;
   [[noreturn]] void Stuck() const;
+  // Returns once `self` is the running thread; watches for that briefly
+  // without the lock before it sleeps on its condition variable.
+  void AwaitTurn(std::unique_lock<std::mutex>& lock, detail::ThreadRecord& self);
 
   std::atomic<std::int64_t> now_;
   std::vector<detail::ThreadRecord*> threads_;  // in the order they were made
-  detail::ThreadRecord* running_ = nullptr;
+  // Written under the platform's lock; read without it only by AwaitTurn.
+  std::atomic<detail::ThreadRecord*> running_{nullptr};
   std::atomic<std::uint64_t> handoffs_{0};
   std::atomic<std::uint64_t> jumps_{0};
 };

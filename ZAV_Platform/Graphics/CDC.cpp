@@ -132,6 +132,35 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
       source->kind_ == Kind::kNone) {
     return false;
   }
+  if (kind_ == Kind::kMemory && source->kind_ != Kind::kMemory) {
+    // Straight from the screen into the bitmap: the same pixels as through a block.
+    Bitmap* to = Surface();
+    if (to == nullptr) {
+      return false;
+    }
+    return Desktop().ReadRect(source->window_, sourceX, sourceY, width, height, *to, x, y, true);
+  }
+  if (kind_ == Kind::kMemory && source->Surface() != nullptr && source->Surface() != Surface() && Surface() != nullptr) {
+    // Between two different bitmaps no block is needed: row by row, clipped to both.
+    const Bitmap& from = *source->Surface();
+    Bitmap& to = *Surface();
+    const int i0 = std::max({0, -x, -sourceX});
+    const int j0 = std::max({0, -y, -sourceY});
+    const int i1 = std::min({width, to.Width() - x, from.Width() - sourceX});
+    const int j1 = std::min({height, to.Height() - y, from.Height() - sourceY});
+    for (int j = j0; j < j1; ++j) {
+      const COLORREF* in = from.Pixels().data() +
+                           static_cast<std::size_t>(sourceY + j) * static_cast<std::size_t>(from.Width());
+      COLORREF* out = to.Pixels().data() + static_cast<std::size_t>(y + j) * static_cast<std::size_t>(to.Width());
+      for (int i = i0; i < i1; ++i) {
+        const COLORREF colour = in[sourceX + i];
+        if (colour != CLR_INVALID) {
+          out[x + i] = colour;
+        }
+      }
+    }
+    return true;
+  }
   // Gather the source into a block; pixels it does not cover stay invalid
   // and leave the destination as it was.
   Bitmap block(width, height, CLR_INVALID);

@@ -213,7 +213,7 @@ bool VirtualDesktop::SetScreenPixel(int x, int y, COLORREF colour) {
 }
 
 bool VirtualDesktop::ReadRect(HWND window, int sourceX, int sourceY, int width, int height, Bitmap& dest, int x,
-                              int y) {
+                              int y, bool keepWhereInvalid) {
   std::lock_guard lock(mutex_);
   POINT origin;
   int surfaceWidth = 0;
@@ -228,12 +228,96 @@ bool VirtualDesktop::ReadRect(HWND window, int sourceX, int sourceY, int width, 
   const int i1 = std::min({width, surfaceWidth - sourceX, dest.Width() - x});
   const int j1 = std::min({height, surfaceHeight - sourceY, dest.Height() - y});
   const std::vector<const Window*> topFirst = TopFirst();
+  if (i0 >= i1) {
+    return true;
+  }
   for (int j = j0; j < j1; ++j) {
-    for (int i = i0; i < i1; ++i) {
-      dest.SetPixel(x + i, y + j, ScreenPixelLocked(topFirst, origin.x + sourceX + i, origin.y + sourceY + j));
-    }
+    COLORREF* out = dest.Pixels().data() + static_cast<std::size_t>(y + j) * static_cast<std::size_t>(dest.Width()) +
+                    static_cast<std::size_t>(x + i0);
+    ReadRowLocked(topFirst, origin.y + sourceY + j, origin.x + sourceX + i0, origin.x + sourceX + i1, out,
+                  keepWhereInvalid);
   }
   return true;
+}
+
+void VirtualDesktop::ReadRowLocked(const std::vector<const Window*>& topFirst, int y, int x, int end, COLORREF* out,
+                                   bool keepWhereInvalid) const {
+  auto put = [&](const COLORREF* from, int n) {
+    if (keepWhereInvalid && std::find(from, from + n, CLR_INVALID) != from + n) {
+      for (int k = 0; k < n; ++k) {
+        if (from[k] != CLR_INVALID) {
+          out[k] = from[k];
+        }
+      }
+    } else {
+      std::copy(from, from + n, out);
+    }
+    out += n;
+  };
+  auto fill = [&](COLORREF colour, int n) {
+    if (!keepWhereInvalid || colour != CLR_INVALID) {
+      std::fill(out, out + n, colour);
+    }
+    out += n;
+  };
+  while (x < end) {
+    // The run ends at the next edge of any rectangle on this row, or the screen's.
+    int runEnd = end;
+    if (y < 0 || y >= height_) {
+      fill(CLR_INVALID, runEnd - x);
+      return;
+    }
+    if (x < 0) {
+      runEnd = std::min(runEnd, 0);
+    } else if (x >= width_) {
+      fill(CLR_INVALID, runEnd - x);
+      return;
+    } else {
+      runEnd = std::min(runEnd, width_);
+    }
+    for (const Window* w : topFirst) {
+      for (const RECT* r : {&w->windowRect, &w->clientRect}) {
+        if (y < r->top || y >= r->bottom) {
+          continue;
+        }
+        if (r->left > x) {
+          runEnd = std::min(runEnd, r->left);
+        }
+        if (r->right > x) {
+          runEnd = std::min(runEnd, r->right);
+        }
+      }
+    }
+    const int n = runEnd - x;
+    const COLORREF first = ScreenPixelLocked(topFirst, x, y);
+    const Window* shown = nullptr;
+    for (const Window* w : topFirst) {
+      if (x >= 0 && Inside(w->windowRect, x, y)) {
+        shown = Inside(w->clientRect, x, y) ? w : nullptr;
+        break;
+      }
+    }
+    const int fx = shown != nullptr ? x - shown->clientRect.left : 0;
+    const int fy = shown != nullptr ? y - shown->clientRect.top : 0;
+    if (shown != nullptr && shown->frame.Contains(fx, fy) && shown->frame.Contains(fx + n - 1, fy)) {
+      put(shown->frame.Pixels().data() + static_cast<std::size_t>(fy) * static_cast<std::size_t>(shown->frame.Width()) +
+              static_cast<std::size_t>(fx),
+          n);
+    } else if (shown != nullptr) {
+      // A frame smaller than its client rectangle: pixel by pixel.
+      for (int k = 0; k < n; ++k) {
+        const COLORREF colour = shown->frame.GetPixel(fx + k, fy);
+        if (!keepWhereInvalid || colour != CLR_INVALID) {
+          out[k] = colour;
+        }
+      }
+      out += n;
+    } else {
+      // A border, the background or off the screen: one colour for the run.
+      fill(first, n);
+    }
+    x = runEnd;
+  }
 }
 
 bool VirtualDesktop::WriteRect(HWND window, int x, int y, int width, int height, const Bitmap& source, int sourceX,

@@ -62,8 +62,11 @@ class VirtualDesktop {
   COLORREF GetScreenPixel(int x, int y);
   bool SetScreenPixel(int x, int y, COLORREF colour);
   // Copies width x height from the window's client area (or the screen for
-  // the desktop window) at (sourceX, sourceY) into dest at (x, y).
-  bool ReadRect(HWND window, int sourceX, int sourceY, int width, int height, Bitmap& dest, int x, int y);
+  // the desktop window) at (sourceX, sourceY) into dest at (x, y). With
+  // keepWhereInvalid, pixels the screen gives as CLR_INVALID leave dest as it
+  // was instead of being written.
+  bool ReadRect(HWND window, int sourceX, int sourceY, int width, int height, Bitmap& dest, int x, int y,
+                bool keepWhereInvalid = false);
   bool WriteRect(HWND window, int x, int y, int width, int height, const Bitmap& source, int sourceX, int sourceY);
 
   // Removes every window and restores the default screen size.
@@ -89,6 +92,10 @@ class VirtualDesktop {
   // The windows top first, for reading many pixels.
   std::vector<const Window*> TopFirst() const;
   COLORREF ScreenPixelLocked(const std::vector<const Window*>& topFirst, int x, int y) const;
+  // Screen row y, columns [x, end), into out: runs of pixels from one source
+  // (a client frame, a window's border, the background) at a time.
+  void ReadRowLocked(const std::vector<const Window*>& topFirst, int y, int x, int end, COLORREF* out,
+                     bool keepWhereInvalid) const;
   bool SetScreenPixelLocked(int x, int y, COLORREF colour);
 
   mutable std::recursive_mutex mutex_;

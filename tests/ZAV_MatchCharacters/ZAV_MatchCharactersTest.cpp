@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,73 @@ TEST(ZAV_MatchCharactersTest, MatchComparesWithTheMeanOfTheSamples) {
   EXPECT_EQ(matcher.ZAV_GetTotalSquareError(0), 1.0 + 1.0 + 9.0);
   EXPECT_EQ(matcher.ZAV_GetTotalSquareError(1), 1.0);
   EXPECT_DOUBLE_EQ(matcher.ZAV_GetScore(1), 1.0 - 1.0 / 11.0);
+}
+
+// The errors one answer at a time, pixel by pixel: the plain form a match
+// must equal to the last bit.
+std::vector<double> PlainErrors(const ZAV_MatchCharacters& matcher, const ZAV_Array<double>& target) {
+  std::vector<double> errors;
+  for (int a = 0; a < matcher.ZAV_GetNAnswers(); ++a) {
+    const ZAV_MatchCharacters::ZAV_Template& answer = matcher.ZAV_GetTemplate(a);
+    double error = 0.0;
+    for (int i = 0; i < matcher.ZAV_GetNPixels(); ++i) {
+      const double difference = answer.pSumOfBrightnesses[i] / answer.NSamples - target[i];
+      error += difference * difference;
+    }
+    errors.push_back(error);
+  }
+  return errors;
+}
+
+TEST(ZAV_MatchCharactersTest, EveryAnswerCountGivesTheErrorsOfOneAnswerAtATime) {
+  // Fewer, as many as and more answers than a match takes side by side, with
+  // sums that round differently in every order of adding.
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> brightness(0.0, 255.999);
+  for (const int nAnswers : {1, 2, 15, 16, 17, 33}) {
+    SCOPED_TRACE(nAnswers);
+    constexpr int kPixels = 323;
+    ZAV_MatchCharacters matcher;
+    matcher.ZAV_Allocate(kPixels, nAnswers);
+    for (int a = 0; a < nAnswers; ++a) {
+      matcher.ZAV_GetTemplate(a).NSamples = static_cast<std::uint32_t>(1 + a % 7);
+      for (int i = 0; i < kPixels; ++i) {
+        matcher.ZAV_GetTemplate(a).pSumOfBrightnesses[i] = brightness(random) * (1 + a % 7);
+      }
+    }
+    ZAV_Array<double> target;
+    target.ZAV_Allocate(kPixels);
+    for (int i = 0; i < kPixels; ++i) {
+      target[i] = brightness(random);
+    }
+    matcher.ZAV_Match(target);
+    const std::vector<double> plain = PlainErrors(matcher, target);
+    double largest = 0.0;
+    for (int a = 0; a < nAnswers; ++a) {
+      EXPECT_EQ(matcher.ZAV_GetTotalSquareError(a), plain[static_cast<std::size_t>(a)]) << a;
+      largest = std::max(largest, plain[static_cast<std::size_t>(a)]);
+    }
+    EXPECT_EQ(matcher.ZAV_GetMaxTotalSquareError(), largest);
+  }
+}
+
+TEST(ZAV_MatchCharactersTest, ATemplateChangedAfterAMatchCountsInTheNext) {
+  // The way templates are made: samples added through the template itself,
+  // with matches in between.
+  ZAV_MatchCharacters matcher;
+  MakeTwoTemplates(matcher);
+  ZAV_MatchCharacters::ZAV_Template& first = matcher.ZAV_GetTemplate(0);
+  matcher.ZAV_Match(Doubles({1.0, 2.0, 3.0}));
+  EXPECT_EQ(matcher.ZAV_GetTotalSquareError(0), 0.0);
+
+  first.pSumOfBrightnesses[2] = 8.0;  // mean 4 in the last pixel
+  matcher.ZAV_Match(Doubles({1.0, 2.0, 3.0}));
+  EXPECT_EQ(matcher.ZAV_GetTotalSquareError(0), 1.0);
+
+  ++first.NSamples;  // means (2/3, 4/3, 8/3)
+  matcher.ZAV_Match(Doubles({1.0, 2.0, 3.0}));
+  EXPECT_EQ(matcher.ZAV_GetTotalSquareError(0), PlainErrors(matcher, Doubles({1.0, 2.0, 3.0}))[0]);
+  EXPECT_NEAR(matcher.ZAV_GetTotalSquareError(0), 6.0 / 9.0, 1e-12);
 }
 
 TEST(ZAV_MatchCharactersTest, TemplatesSurviveTheResourceFormat) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -96,6 +97,48 @@ TEST(RealClock, RunsForwardFromAThousandSeconds) {
   EXPECT_GE(first, 1000.0);
   EXPECT_GE(second, first);
   EXPECT_EQ(clock.Rate(), 2.0);
+}
+
+TEST(RealClockConcurrency, NoWakeIsLostWhetherTheWaiterWatchesOrSleeps) {
+  // Answers at once find the asker still watching for them; answers after a
+  // pause find it asleep, and after several such it stops watching first.
+  constexpr UINT kPing = WM_APP + 1;
+  constexpr UINT kPong = WM_APP + 2;
+  const DWORD self = GetCurrentThreadId();
+  platform_test::CoreTestThread echo;
+  echo.On(kPing, [self](WPARAM pause, LPARAM n) {
+    if (pause > 0) {
+      Sleep(static_cast<std::uint32_t>(pause));
+    }
+    PostThreadMessage(self, kPong, 0, n);
+  });
+  ASSERT_TRUE(echo.CreateThread());
+  const WPARAM pauses[] = {0, 0, 0, 2, 2, 2, 2, 2, 2, 0, 0, 0, 2, 0};
+  LPARAM n = 0;
+  for (int round = 0; round < 2; ++round) {
+    for (const WPARAM pause : pauses) {
+      ASSERT_TRUE(echo.PostThreadMessage(kPing, pause, ++n));
+      MSG msg;
+      ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+      ASSERT_EQ(msg.message, kPong);
+      ASSERT_EQ(msg.lParam, n);
+    }
+  }
+  for (int quick = 0; quick < 2000; ++quick) {
+    ASSERT_TRUE(echo.PostThreadMessage(kPing, 0, ++n));
+    MSG msg;
+    ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+    ASSERT_EQ(msg.lParam, n);
+  }
+  echo.PostThreadMessage(platform_test::kQuit, 0, 0);
+  EXPECT_EQ(WaitForThreads({&echo}, INFINITE), WAIT_OBJECT_0);
+
+  // A timed wait that nothing ends still ends, whether its deadline falls
+  // within the watch or after it.
+  CEvent never;
+  for (const DWORD milliseconds : {0u, 1u, 30u}) {
+    EXPECT_EQ(never.Wait(milliseconds), WAIT_TIMEOUT) << milliseconds;
+  }
 }
 
 TEST(SimulatedClockDeathTest, EveryThreadWaitingWithNothingDueEndsTheRun) {

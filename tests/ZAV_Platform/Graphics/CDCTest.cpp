@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "ZAV_Platform/Graphics/Gdi.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 
@@ -137,6 +139,125 @@ TEST_F(CDCTest, WritesThroughAWindowContextReachItsFrame) {
   EXPECT_EQ(window->GetPixel(3, 4), kRed);
   EXPECT_EQ(window->SetPixel(25, 4, kRed), CLR_INVALID);
   ReleaseDC(kWindow, window);
+}
+
+// A memory context over a bitmap filled with a colour no screen shows.
+struct MemoryPicture {
+  static constexpr COLORREF kUntouched = RGB(1, 2, 3);
+  MemoryPicture(int width, int height) {
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateCompatibleBitmap(&dc, width, height);
+    bitmap.GetBitmap()->Fill(kUntouched);
+    dc.SelectObject(&bitmap);
+  }
+  CDC dc;
+  CBitmap bitmap;
+};
+
+// A colour telling each pixel of a picture from the others.
+COLORREF PixelColour(int x, int y, int blue) {
+  return RGB(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(blue));
+}
+
+// What one pixel copied from `source` at (sx, sy) onto `before` must be.
+COLORREF Copied(const CDC& source, int sx, int sy, COLORREF before) {
+  const COLORREF colour = source.GetPixel(sx, sy);
+  return colour == CLR_INVALID ? before : colour;
+}
+
+TEST_F(CDCTest, CopiesGiveWhatEachPixelReadsAloneShows) {
+  // Three overlapping windows on a small screen, one reaching off it on
+  // every side, and a frame pixel painted invalid.
+  constexpr HWND kMiddle = 0x502;
+  constexpr HWND kTop = 0x503;
+  ASSERT_TRUE(Desktop().SetScreenSize(120, 90));
+  Desktop().PlaceWindowWithClient(kWindow, -10, -20, 150, 130);
+  Desktop().SetPainter(kWindow, [](Bitmap& client) {
+    for (int y = 0; y < client.Height(); ++y) {
+      for (int x = 0; x < client.Width(); ++x) {
+        client.SetPixel(x, y, PixelColour(x, y, 7));
+      }
+    }
+    client.SetPixel(30, 40, CLR_INVALID);
+  });
+  Desktop().PlaceWindowWithClient(kMiddle, 20, 30, 50, 20);
+  Desktop().SetPainter(kMiddle, [](Bitmap& client) { client.Fill(kRed); });
+  Desktop().PlaceWindowWithClient(kTop, 40, 10, 10, 60);
+  Desktop().SetPainter(kTop, [](Bitmap& client) { client.Fill(RGB(0, 0, 255)); });
+  CDC* screen = GetDC(GetDesktopWindow());
+  CDC* window = GetDC(kWindow);
+  CDC* middle = GetDC(kMiddle);
+
+  struct Case {
+    CDC* source;
+    int sourceX, sourceY, width, height;  // the copied rectangle
+    int x, y;                             // where it lands in a 40 x 30 picture
+  };
+  const Case cases[] = {
+      {screen, 0, 0, 40, 30, 0, 0},      // the big window's border and client
+      {screen, 30, 20, 40, 30, 0, 0},    // across all three windows and their borders
+      {screen, 100, 70, 40, 30, 0, 0},   // past the screen's right and bottom
+      {screen, -15, -5, 40, 30, 0, 0},   // before the screen's left and top
+      {screen, 10, 10, 60, 50, -7, -9},  // larger than the picture, placed before it
+      {window, 30, 30, 30, 30, 5, 5},    // the invalid pixel and the windows on top
+      {window, 125, 100, 40, 30, 0, 0},  // past the client area
+      {middle, -5, -5, 60, 30, 0, 0},    // a window partly covered, and around it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sourceX << ", " << c.sourceY);
+    MemoryPicture picture(40, 30);
+    ASSERT_TRUE(picture.dc.BitBlt(c.x, c.y, c.width, c.height, c.source, c.sourceX, c.sourceY, SRCCOPY));
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        const bool inside = x >= c.x && y >= c.y && x < c.x + c.width && y < c.y + c.height;
+        const COLORREF expected = inside ? Copied(*c.source, c.sourceX + x - c.x, c.sourceY + y - c.y,
+                                                  MemoryPicture::kUntouched)
+                                         : MemoryPicture::kUntouched;
+        ASSERT_EQ(picture.dc.GetPixel(x, y), expected) << x << ", " << y;
+      }
+    }
+  }
+
+  // Read straight off the desktop, unreadable pixels come as invalid.
+  Bitmap block(40, 30, MemoryPicture::kUntouched);
+  ASSERT_TRUE(Desktop().ReadRect(kWindow, 120, 100, 20, 20, block, 0, 0));
+  EXPECT_EQ(block.GetPixel(0, 0), window->GetPixel(120, 100));
+  EXPECT_EQ(block.GetPixel(15, 5), CLR_INVALID);  // in the client area, off the screen
+  EXPECT_EQ(block.GetPixel(25, 5), MemoryPicture::kUntouched);  // not asked for
+  ReleaseDC(kMiddle, middle);
+  ReleaseDC(kWindow, window);
+  ReleaseDC(GetDesktopWindow(), screen);
+}
+
+TEST_F(CDCTest, CopiesBetweenBitmapsAreClippedToBoth) {
+  MemoryPicture from(20, 10);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      from.dc.SetPixel(x, y, PixelColour(x, y, 9));
+    }
+  }
+  from.dc.SetPixel(4, 4, CLR_INVALID);
+  struct Case {
+    int x, y, width, height, sourceX, sourceY;
+  };
+  const Case cases[] = {{0, 0, 20, 10, 0, 0}, {3, 2, 20, 10, -4, -1}, {-5, -3, 30, 20, 2, 1}, {10, 5, 4, 4, 18, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " from " << c.sourceX << ", " << c.sourceY);
+    MemoryPicture to(16, 12);
+    ASSERT_TRUE(to.dc.BitBlt(c.x, c.y, c.width, c.height, &from.dc, c.sourceX, c.sourceY, SRCCOPY));
+    for (int y = 0; y < 12; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const bool inside = x >= c.x && y >= c.y && x < c.x + c.width && y < c.y + c.height;
+        const COLORREF expected = inside ? Copied(from.dc, c.sourceX + x - c.x, c.sourceY + y - c.y,
+                                                  MemoryPicture::kUntouched)
+                                         : MemoryPicture::kUntouched;
+        ASSERT_EQ(to.dc.GetPixel(x, y), expected) << x << ", " << y;
+      }
+    }
+  }
+  // Within one bitmap the source is read whole before anything is written.
+  ASSERT_TRUE(from.dc.BitBlt(1, 0, 19, 10, &from.dc, 0, 0, SRCCOPY));
+  EXPECT_EQ(from.dc.GetPixel(10, 3), RGB(9, 3, 9));
 }
 
 TEST_F(CDCTest, OnlySourceCopyIsSupported) {
