@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, testing and running Ornavel needs on Debian, skipping what is there.
 set -euo pipefail
+# qt6-charts-dev needs libqt6opengl6-dev to be found by CMake.
 # xvfb and xauth: `xvfb-run`, for flying in a window on a machine without a display.
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-          libpng-dev portaudio19-dev qt6-base-dev xvfb xauth)
+          libpng-dev portaudio19-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
