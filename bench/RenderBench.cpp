@@ -35,6 +35,26 @@ void BM_RenderWindowPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderWindowPicture)->Unit(benchmark::kMillisecond);
 
+// A part of that picture alone (width x height about the HUD's centre), as
+// a reader's capture of the render window paints it.
+void BM_RenderWindowPart(benchmark::State& state) {
+  platform::Bitmap picture(1278, 933);
+  const simulator::HudRenderer renderer;
+  simulator::HudValues v = CruiseState();
+  const auto width = static_cast<int>(state.range(0));
+  const auto height = static_cast<int>(state.range(1));
+  const platform::RECT area{639 - width / 2, 466 - height / 2, 639 - width / 2 + width, 466 - height / 2 + height};
+  for (auto _ : state) {
+    v.headingDeg += 0.1;
+    renderer.Render(v, picture, area);
+    benchmark::DoNotOptimize(picture.Pixels().data());
+  }
+  state.SetItemsProcessed(state.iterations() * width * height);
+}
+// 108 x 339 and 339 x 108 are the bank readers' capture bands.
+BENCHMARK(BM_RenderWindowPart)->Args({32, 32})->Args({400, 24})->Args({128, 128})->Args({512, 256})
+    ->Args({108, 339})->Args({339, 108})->Unit(benchmark::kMicrosecond);
+
 // The two parts of it.
 void BM_RenderScene(benchmark::State& state) {
   platform::Bitmap picture(1278, 933);

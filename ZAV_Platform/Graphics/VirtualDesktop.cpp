@@ -46,7 +46,7 @@ bool VirtualDesktop::PlaceWindow(HWND window, const RECT& windowRect, const RECT
   placed.windowRect = windowRect;
   placed.clientRect = clientRect;
   placed.frame = Bitmap(clientRect.Width(), clientRect.Height());
-  placed.stale = true;
+  MarkStale(placed);
   order_.erase(std::remove(order_.begin(), order_.end(), window), order_.end());
   order_.push_back(window);
   return true;
@@ -103,7 +103,7 @@ bool VirtualDesktop::MoveWindow(HWND window, int x, int y, int width, int height
   if (w->frame.Width() != w->clientRect.Width() || w->frame.Height() != w->clientRect.Height()) {
     w->frame = Bitmap(w->clientRect.Width(), w->clientRect.Height());
   }
-  w->stale = true;
+  MarkStale(*w);
   return true;
 }
 
@@ -139,7 +139,19 @@ bool VirtualDesktop::SetPainter(HWND window, Painter painter) {
     return false;
   }
   w->painter = std::move(painter);
-  w->stale = true;
+  MarkStale(*w);
+  return true;
+}
+
+bool VirtualDesktop::SetAreaPainter(HWND window, AreaPainter painter) {
+  std::lock_guard lock(mutex_);
+  Window* w = Find(window);
+  if (w == nullptr) {
+    return false;
+  }
+  w->painter = nullptr;
+  w->areaPainter = std::move(painter);
+  MarkStale(*w);
   return true;
 }
 
@@ -149,7 +161,7 @@ bool VirtualDesktop::Invalidate(HWND window) {
   if (w == nullptr) {
     return false;
   }
-  w->stale = true;
+  MarkStale(*w);
   return true;
 }
 
@@ -221,7 +233,13 @@ bool VirtualDesktop::ReadRect(HWND window, int sourceX, int sourceY, int width, 
   if (!ClientOrigin(window, &origin, &surfaceWidth, &surfaceHeight) || width < 0 || height < 0) {
     return false;
   }
-  RefreshAll();
+  for (auto& entry : windows_) {
+    if (entry.first == window) {
+      RefreshPart(entry.second, RECT{sourceX, sourceY, sourceX + width, sourceY + height});
+    } else {
+      Refresh(entry.second);
+    }
+  }
   // Only the part that lies on the source surface and in the destination.
   const int i0 = std::max({0, -sourceX, -x});
   const int j0 = std::max({0, -sourceY, -y});
@@ -365,10 +383,37 @@ const VirtualDesktop::Window* VirtualDesktop::Find(HWND window) const {
 }
 
 void VirtualDesktop::Refresh(Window& window) {
-  if (window.stale && window.painter) {
+  if (window.stale && window.areaPainter) {
+    window.areaPainter(window.frame, RECT{0, 0, window.frame.Width(), window.frame.Height()}, window.painted.empty());
+  } else if (window.stale && window.painter) {
     window.painter(window.frame);
   }
   window.stale = false;
+  window.painted.clear();
+}
+
+void VirtualDesktop::RefreshPart(Window& window, RECT area) {
+  if (!window.stale || !window.areaPainter) {
+    Refresh(window);
+    return;
+  }
+  area = RECT{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, window.frame.Width()),
+              std::min(area.bottom, window.frame.Height())};
+  if (area.left >= area.right || area.top >= area.bottom) {
+    return;
+  }
+  for (const RECT& done : window.painted) {
+    if (done.left <= area.left && done.top <= area.top && done.right >= area.right && done.bottom >= area.bottom) {
+      return;
+    }
+  }
+  window.areaPainter(window.frame, area, window.painted.empty());
+  window.painted.push_back(area);
+}
+
+void VirtualDesktop::MarkStale(Window& window) {
+  window.stale = true;
+  window.painted.clear();
 }
 
 void VirtualDesktop::RefreshAll() {

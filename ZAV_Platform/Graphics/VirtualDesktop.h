@@ -48,6 +48,12 @@ class VirtualDesktop {
   bool GetClientRectOnScreen(HWND window, RECT* rect) const;
 
   bool SetPainter(HWND window, Painter painter);
+  // A painter of parts: paints area (client coordinates) of the frame;
+  // newPicture for the first part painted since the frame went stale.
+  using AreaPainter = std::function<void(Bitmap& client, const RECT& area, bool newPicture)>;
+  // A read of a rectangle of the window's client area through its own
+  // device context paints only that rectangle; any other read paints the rest.
+  bool SetAreaPainter(HWND window, AreaPainter painter);
   bool Invalidate(HWND window);
   // Runs paint on the window's frame now, under the lock.
   bool Paint(HWND window, const std::function<void(Bitmap& client)>& paint);
@@ -78,7 +84,9 @@ class VirtualDesktop {
     RECT clientRect;
     Bitmap frame;
     Painter painter;
+    AreaPainter areaPainter;
     bool stale = true;
+    std::vector<RECT> painted;  // parts painted while stale
   };
 
   Window* Find(HWND window);
@@ -86,6 +94,8 @@ class VirtualDesktop {
   bool GetRect(HWND window, RECT Window::*which, RECT* rect) const;
   bool RectLocked(HWND window, RECT Window::*which, RECT* rect) const;
   void Refresh(Window& window);
+  void RefreshPart(Window& window, RECT area);
+  static void MarkStale(Window& window);
   void RefreshAll();
   bool ClientOrigin(HWND window, POINT* origin, int* width, int* height) const;
   COLORREF ScreenPixelLocked(int x, int y) const;

@@ -15,10 +15,10 @@
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 #include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Host/RenderWindowInput.h"
+#include "ZAV_Simulator/Host/RenderWindowPainter.h"
 #include "ZAV_Simulator/Host/SimulatorAutomation.h"
 #include "ZAV_Simulator/Model/Simulation.h"
 #include "ZAV_Simulator/Render/HudLayout.h"
-#include "ZAV_Simulator/Render/HudRenderer.h"
 
 namespace simulator {
 
@@ -113,9 +113,12 @@ SimulatorHost::SimulatorHost(SimulatorHostOptions options)
   const platform::RECT rect{options.left, options.top, options.left + options.width, options.top + options.height};
   platform::Desktop().PlaceWindow(window_, rect, rect);
   std::shared_ptr<const World> world = world_;
-  platform::Desktop().SetPainter(window_, [core, world](platform::Bitmap& client) {
-    HudRenderer().Render(HudPicture(core->Observe(), world->terrain), client);
-  });
+  auto painter = std::make_shared<RenderWindowPainter>(
+      [core, world] { return HudPicture(core->Observe(), world->terrain); }, options.wholePictures);
+  platform::Desktop().SetAreaPainter(
+      window_, [painter](platform::Bitmap& client, const platform::RECT& area, bool newPicture) {
+        painter->Paint(client, area, newPicture);
+      });
   platform::SetTimer(window_, kRefreshTimer, options.refreshMilliseconds, nullptr);
 
   process_ = platform::RegisterProcess([core] {

@@ -48,6 +48,10 @@ struct SimulatorHostOptions {
   // at the speed and bank of the moment of each click, and a click off it
   // asks for that much more or less. Off: the stick is the raw elevator.
   bool trimmedStick = true;
+  // Paint the whole picture whenever any of it is read, even where the
+  // desktop asks for the part read alone; what is read is the same either
+  // way, only slower.
+  bool wholePictures = false;
 };
 
 class SimulatorHost {

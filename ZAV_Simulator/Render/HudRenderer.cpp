@@ -26,17 +26,47 @@ double Wrap(double degrees) {
   return d;
 }
 
-void HLine(Bitmap& b, int x0, int x1, int y, COLORREF c) {
-  for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) b.SetPixel(x, y, c);
+// The bitmap with the part of it being painted: writes outside that part
+// are dropped, so each pixel inside gets what the whole picture gives it.
+struct Canvas {
+  Bitmap& bitmap;
+  platform::RECT clip;  // inside the bitmap
+
+  bool Inside(int x, int y) const { return x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom; }
+  // Whether a box of pixels, its corners included, may touch the clip.
+  bool Touches(int left, int top, int right, int bottom) const {
+    return left < clip.right && right >= clip.left && top < clip.bottom && bottom >= clip.top;
+  }
+  void Set(int x, int y, COLORREF c) {
+    if (Inside(x, y)) bitmap.SetPixel(x, y, c);
+  }
+};
+
+void HLine(Canvas& b, int x0, int x1, int y, COLORREF c) {
+  if (y < b.clip.top || y >= b.clip.bottom) return;
+  const int from = std::max(std::min(x0, x1), b.clip.left);
+  const int to = std::min(std::max(x0, x1), b.clip.right - 1);
+  for (int x = from; x <= to; ++x) b.bitmap.SetPixel(x, y, c);
 }
 
-void VLine(Bitmap& b, int x, int y0, int y1, COLORREF c) {
-  for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) b.SetPixel(x, y, c);
+void VLine(Canvas& b, int x, int y0, int y1, COLORREF c) {
+  if (x < b.clip.left || x >= b.clip.right) return;
+  const int from = std::max(std::min(y0, y1), b.clip.top);
+  const int to = std::min(std::max(y0, y1), b.clip.bottom - 1);
+  for (int y = from; y <= to; ++y) b.bitmap.SetPixel(x, y, c);
 }
 
 // A line clipped to a circle (decorations only), with the given thickness.
-void Line(Bitmap& b, double x0, double y0, double x1, double y1, COLORREF c, double clipX, double clipY,
+void Line(Canvas& b, double x0, double y0, double x1, double y1, COLORREF c, double clipX, double clipY,
           double clipRadius, int thickness = 1) {
+  // Its points round to pixels within a margin of its box.
+  constexpr int kMargin = 2;
+  if (!b.Touches(static_cast<int>(std::floor(std::min(x0, x1))) - kMargin,
+                 static_cast<int>(std::floor(std::min(y0, y1))) - kMargin,
+                 static_cast<int>(std::ceil(std::max(x0, x1))) + kMargin,
+                 static_cast<int>(std::ceil(std::max(y0, y1))) + thickness + kMargin)) {
+    return;
+  }
   const double length = std::hypot(x1 - x0, y1 - y0);
   const int steps = std::max(1, static_cast<int>(std::ceil(length * 2)));
   for (int i = 0; i <= steps; ++i) {
@@ -45,7 +75,7 @@ void Line(Bitmap& b, double x0, double y0, double x1, double y1, COLORREF c, dou
     const double y = y0 + (y1 - y0) * t;
     if (std::hypot(x - clipX, y - clipY) > clipRadius) continue;
     for (int k = 0; k < thickness; ++k) {
-      b.SetPixel(Round(x), Round(y) + k, c);
+      b.Set(Round(x), Round(y) + k, c);
     }
   }
 }
@@ -53,10 +83,12 @@ void Line(Bitmap& b, double x0, double y0, double x1, double y1, COLORREF c, dou
 struct Painter {
   const HudLayout& layout;
   const HudValues& values;
-  Bitmap& bitmap;
+  Canvas bitmap;
   const PixelFont font{1};
 
-  void Text(int x, int y, const std::string& text, COLORREF c) { font.Draw(bitmap, x, y, text, c); }
+  void Text(int x, int y, const std::string& text, COLORREF c) {
+    font.Draw(bitmap.bitmap, x, y, text, c, bitmap.clip);
+  }
 
   // Tapes: the line, marks every mark interval (majors longer, labelled),
   // the pointer box and the value inside it as a decoration.
@@ -88,11 +120,11 @@ struct Painter {
     const int boxRight = std::max(tape.boxNear, tape.boxFar);
     // A darker ground under the readout; scaling all three components keeps
     // the scene's green below its red plus blue.
-    for (int y = boxTop + 1; y < boxBottom; ++y) {
-      for (int x = boxLeft + 1; x < boxRight; ++x) {
-        const COLORREF c = bitmap.GetPixel(x, y);
+    for (int y = std::max(boxTop + 1, bitmap.clip.top); y < std::min(boxBottom, bitmap.clip.bottom); ++y) {
+      for (int x = std::max(boxLeft + 1, bitmap.clip.left); x < std::min(boxRight, bitmap.clip.right); ++x) {
+        const COLORREF c = bitmap.bitmap.GetPixel(x, y);
         if (c == platform::CLR_INVALID) continue;
-        bitmap.SetPixel(x, y, platform::RGB(static_cast<std::uint8_t>(platform::GetRValue(c) * 3 / 8),
+        bitmap.bitmap.SetPixel(x, y, platform::RGB(static_cast<std::uint8_t>(platform::GetRValue(c) * 3 / 8),
                                             static_cast<std::uint8_t>(platform::GetGValue(c) * 3 / 8),
                                             static_cast<std::uint8_t>(platform::GetBValue(c) * 3 / 8)));
       }
@@ -127,7 +159,7 @@ struct Painter {
       const int textLeft = label.size() == 1 ? x + 1 : x - PixelFont::GlyphWidth(label[0]);
       if (std::abs(textLeft - cx) > halfShown || std::abs(textLeft + font.TextWidth(label) - cx) > halfShown) continue;
       Text(textLeft, layout.HeadingDotY() + 1, label, HudRenderer::kGreen);
-      bitmap.SetPixel(x, layout.HeadingDotY(), HudRenderer::kHeadingDot);
+      bitmap.Set(x, layout.HeadingDotY(), HudRenderer::kHeadingDot);
     }
     // The fixed index under the labels.
     const int tip = layout.HeadingDotY() + PixelFont::kGlyphHeight + 4;
@@ -138,15 +170,23 @@ struct Painter {
     const platform::POINT centre = layout.Centre();
     const int reach = static_cast<int>(std::ceil(radius + halfThickness)) + 1;
     const double span = to - from;
-    for (int y = centre.y - reach; y <= centre.y + reach; ++y) {
-      for (int x = centre.x - reach; x <= centre.x + reach; ++x) {
+    const int yEnd = std::min(centre.y + reach, bitmap.clip.bottom - 1);
+    const int xEnd = std::min(centre.x + reach, bitmap.clip.right - 1);
+    // A pixel more than a pixel off the ring by its squared distance is
+    // surely off it: that spares the exact test to all but the ring's own.
+    const double inner = std::max(0.0, radius - halfThickness - 1.0);
+    const double outer = radius + halfThickness + 1.0;
+    for (int y = std::max(centre.y - reach, bitmap.clip.top); y <= yEnd; ++y) {
+      for (int x = std::max(centre.x - reach, bitmap.clip.left); x <= xEnd; ++x) {
         const double dx = x - centre.x;
         const double dy = centre.y - y;
+        const double squared = dx * dx + dy * dy;
+        if (squared < inner * inner || squared > outer * outer) continue;
         if (std::abs(std::hypot(dx, dy) - radius) > halfThickness) continue;
         double angle = std::atan2(dy, dx) / kDegrees - from;
         angle = std::fmod(angle, 360.0);
         if (angle < 0) angle += 360.0;
-        if (angle <= span) bitmap.SetPixel(x, y, c);
+        if (angle <= span) bitmap.bitmap.SetPixel(x, y, c);
       }
     }
   }
@@ -247,7 +287,7 @@ struct Painter {
     VLine(bitmap, gauge.lineX, top, bottom, HudRenderer::kGreen);
     HLine(bitmap, gauge.lineX + 1, gauge.lineX + gauge.markLength, top, HudRenderer::kGreen);
     HLine(bitmap, gauge.lineX + 1, gauge.lineX + gauge.markLength, bottom, HudRenderer::kGreen);
-    bitmap.SetPixel(gauge.lineX + 1, row, HudRenderer::kGreen);
+    bitmap.Set(gauge.lineX + 1, row, HudRenderer::kGreen);
     for (int k = 0; k <= 5; ++k) VLine(bitmap, gauge.lineX + 2 + k, row - k, row + k, HudRenderer::kGreen);
   }
 
@@ -261,15 +301,26 @@ struct Painter {
 }  // namespace
 
 void HudRenderer::Render(const HudValues& values, platform::Bitmap& bitmap) const {
-  const HudLayout layout(bitmap.Width(), bitmap.Height());
-  SceneRenderer().Render(values, layout.FocalLength(), bitmap);
-  DrawHud(values, bitmap);
+  Render(values, bitmap, platform::RECT{0, 0, bitmap.Width(), bitmap.Height()});
 }
 
-void HudRenderer::DrawHud(const HudValues& given, platform::Bitmap& bitmap) const {
+void HudRenderer::Render(const HudValues& values, platform::Bitmap& bitmap, const platform::RECT& area) const {
+  const HudLayout layout(bitmap.Width(), bitmap.Height());
+  SceneRenderer().Render(values, layout.FocalLength(), bitmap, area);
+  DrawHud(values, bitmap, area);
+}
+
+void HudRenderer::DrawHud(const HudValues& values, platform::Bitmap& bitmap) const {
+  DrawHud(values, bitmap, platform::RECT{0, 0, bitmap.Width(), bitmap.Height()});
+}
+
+void HudRenderer::DrawHud(const HudValues& given, platform::Bitmap& bitmap, const platform::RECT& area) const {
   const HudValues values = given.Sanitised();
   const HudLayout layout(bitmap.Width(), bitmap.Height());
-  Painter painter{layout, values, bitmap};
+  const platform::RECT clip{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, bitmap.Width()),
+                            std::min(area.bottom, bitmap.Height())};
+  if (clip.left >= clip.right || clip.top >= clip.bottom) return;
+  Painter painter{layout, values, Canvas{bitmap, clip}};
   // Decorations first, so that nothing covers a pure green pixel.
   painter.PitchLadder();
   painter.AircraftSymbol();

@@ -25,8 +25,12 @@ class HudRenderer {
 
   // Scene and HUD, filling the bitmap.
   void Render(const HudValues& values, platform::Bitmap& bitmap) const;
-  // The HUD alone over what the bitmap holds.
+  // Scene and HUD inside area (bitmap coordinates) only, every pixel there
+  // the same as Render gives it; the rest of the bitmap is left as it was.
+  void Render(const HudValues& values, platform::Bitmap& bitmap, const platform::RECT& area) const;
+  // The HUD alone over what the bitmap holds, everywhere or inside area.
   void DrawHud(const HudValues& values, platform::Bitmap& bitmap) const;
+  void DrawHud(const HudValues& values, platform::Bitmap& bitmap, const platform::RECT& area) const;
 
   // What the HUD shows, for those who check the readings.
   static int DrawnVerticalSpeed(double fpm);        // rounded, within -9999 .. 99999

@@ -91,6 +91,12 @@ int PixelFont::TextWidth(std::string_view text) const {
 }
 
 int PixelFont::Draw(platform::Bitmap& bitmap, int x, int y, std::string_view text, platform::COLORREF colour) const {
+  return Draw(bitmap, x, y, text, colour, platform::RECT{0, 0, bitmap.Width(), bitmap.Height()});
+}
+
+int PixelFont::Draw(platform::Bitmap& bitmap, int x, int y, std::string_view text, platform::COLORREF colour,
+                    const platform::RECT& clip) const {
+  const bool rowsInClip = y < clip.bottom && y + Height() > clip.top;
   int pen = 0;  // in font pixels
   bool previousGlyph = false;
   for (char c : text) {
@@ -105,6 +111,12 @@ int PixelFont::Draw(platform::Bitmap& bitmap, int x, int y, std::string_view tex
     }
     pen += previousGlyph ? kGap : 0;
     const int width = static_cast<int>(glyph->rows[0].size());
+    const int left = x + pen * scale_;
+    if (!rowsInClip || left >= clip.right || left + width * scale_ <= clip.left) {
+      pen += width;
+      previousGlyph = true;
+      continue;
+    }
     for (int row = 0; row < kGlyphHeight; ++row) {
       for (int column = 0; column < width; ++column) {
         if (glyph->rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != '#') {
@@ -112,7 +124,11 @@ int PixelFont::Draw(platform::Bitmap& bitmap, int x, int y, std::string_view tex
         }
         for (int dy = 0; dy < scale_; ++dy) {
           for (int dx = 0; dx < scale_; ++dx) {
-            bitmap.SetPixel(x + (pen + column) * scale_ + dx, y + row * scale_ + dy, colour);
+            const int px = x + (pen + column) * scale_ + dx;
+            const int py = y + row * scale_ + dy;
+            if (px >= clip.left && px < clip.right && py >= clip.top && py < clip.bottom) {
+              bitmap.SetPixel(px, py, colour);
+            }
           }
         }
       }

@@ -32,6 +32,9 @@ class PixelFont {
   // Draws the text with its top-left corner at (x, y) in the colour; only
   // ink pixels are written. Returns the width drawn.
   int Draw(platform::Bitmap& bitmap, int x, int y, std::string_view text, platform::COLORREF colour) const;
+  // The same, writing only the pixels inside clip (bitmap coordinates).
+  int Draw(platform::Bitmap& bitmap, int x, int y, std::string_view text, platform::COLORREF colour,
+           const platform::RECT& clip) const;
 
   // The glyph at scale 1.
   static bool Has(char c);

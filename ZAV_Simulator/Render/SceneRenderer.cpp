@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace simulator {
 
@@ -91,29 +96,60 @@ platform::COLORREF SkyPixel(Colour, Colour, double squaredShare) {
 }
 
 // A pixel that moves towards one colour as t grows from 0 to 1, looked up
-// instead of worked out. Each channel moves one way only as t grows, so where
-// the pixel at both ends of a slice of t is the same, it is the same all
-// through; those slices hold their pixel, the few slices where a channel
-// steps are worked out.
+// instead of worked out. Each channel moves one way only as t grows, so the
+// pixel changes at a few steps of t and never comes back: the steps are found
+// once, exactly, by halving between neighbouring doubles, and a pixel is the
+// one after the last step not above t. Most slices of t have no step inside
+// and hold their pixel; in the others counting starts at the slice's first
+// step, so only a step or two is compared.
 class ShadeTable {
  public:
   using PixelOf = platform::COLORREF (*)(Colour from, Colour to, double t);
 
   ShadeTable(Colour from, Colour to, PixelOf pixelOf = Shaded) : from_(from), to_(to), pixelOf_(pixelOf) {
-    for (int k = 0; k < kSlices; ++k) {
-      const double low = k / static_cast<double>(kSlices);
-      const double high = std::nextafter((k + 1) / static_cast<double>(kSlices), 0.0);
-      const platform::COLORREF first = pixelOf(from, to, low);
-      pixels_[static_cast<std::size_t>(k)] = first == pixelOf(from, to, high) ? first : kStepping;
+    double t = 0.0;
+    platform::COLORREF pixel = pixelOf(from, to, t);
+    pixels_.push_back(pixel);
+    const platform::COLORREF last = pixelOf(from, to, 1.0);
+    while (pixel != last) {
+      // Non-negative doubles are ordered as their bit patterns.
+      std::uint64_t same = std::bit_cast<std::uint64_t>(t);
+      std::uint64_t changed = std::bit_cast<std::uint64_t>(1.0);
+      while (changed - same > 1) {
+        const std::uint64_t middle = same + (changed - same) / 2;
+        if (pixelOf(from, to, std::bit_cast<double>(middle)) == pixel) {
+          same = middle;
+        } else {
+          changed = middle;
+        }
+      }
+      t = std::bit_cast<double>(changed);
+      pixel = pixelOf(from, to, t);
+      steps_.push_back(t);
+      pixels_.push_back(pixel);
     }
-    pixels_[kSlices] = pixelOf(from, to, 1.0);
+    steps_.push_back(2.0);  // above every t looked up, so the count needs no end check
+    std::size_t step = 0;
+    for (int k = 0; k <= kSlices; ++k) {
+      const double low = k / static_cast<double>(kSlices);
+      while (steps_[step] <= low) ++step;
+      const auto slice = static_cast<std::size_t>(k);
+      firstStep_[slice] = static_cast<std::uint16_t>(step);
+      const bool stepsInside = k < kSlices && steps_[step] < (k + 1) / static_cast<double>(kSlices);
+      slices_[slice] = stepsInside ? kStepping : pixels_[step];
+    }
   }
 
   platform::COLORREF At(double t) const {
     if (t >= 0.0 && t <= 1.0) {
-      // Exact: the slices' width is a power of two.
-      const platform::COLORREF pixel = pixels_[static_cast<std::size_t>(t * kSlices)];
+      // Exact: the slices' width is a power of two. Through int, which
+      // the processor converts to in one instruction.
+      const auto slice = static_cast<std::size_t>(static_cast<int>(t * kSlices));
+      const platform::COLORREF pixel = slices_[slice];
       if (pixel != kStepping) return pixel;
+      std::size_t step = firstStep_[slice];
+      while (t >= steps_[step]) ++step;
+      return pixels_[step];
     }
     return pixelOf_(from_, to_, t);
   }
@@ -126,7 +162,10 @@ class ShadeTable {
   Colour from_;
   Colour to_;
   PixelOf pixelOf_;
-  std::array<platform::COLORREF, kSlices + 1> pixels_{};
+  std::vector<double> steps_;                // t where the pixel changes, rising
+  std::vector<platform::COLORREF> pixels_;   // the pixel up to each step
+  std::array<platform::COLORREF, kSlices + 1> slices_{};  // the slice's one pixel, or kStepping
+  std::array<std::uint16_t, kSlices + 1> firstStep_{};
 };
 
 struct ShadeTables {
@@ -143,11 +182,23 @@ const ShadeTables& Tables() {
   return tables;
 }
 
+#if defined(__SSE2__)
+// Each lane from a where the mask is set, else from b.
+inline __m128d Pick(__m128d mask, __m128d a, __m128d b) {
+  return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b));
+}
+#endif
+
 }  // namespace
 
 platform::COLORREF SceneRenderer::SceneSafe(int r, int g, int b) { return Safe(r, g, b); }
 
-void SceneRenderer::Render(const HudValues& given, double focalLength, platform::Bitmap& bitmap) const {
+void SceneRenderer::Render(const HudValues& values, double focalLength, platform::Bitmap& bitmap) const {
+  Render(values, focalLength, bitmap, platform::RECT{0, 0, bitmap.Width(), bitmap.Height()});
+}
+
+void SceneRenderer::Render(const HudValues& given, double focalLength, platform::Bitmap& bitmap,
+                           const platform::RECT& area) const {
   const HudValues values = given.Sanitised();
   const ShadeTables& tables = Tables();
   const int width = bitmap.Width();
@@ -167,14 +218,22 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
     runwaySin = std::sin(values.runway->headingDeg * kDegrees);
     runwayCos = std::cos(values.runway->headingDeg * kDegrees);
   }
+  // Every pixel's colour comes from its own ray alone (the field cache
+  // below only spares recomputing the same cell), so a part of the picture
+  // is painted exactly as the whole has it.
+  const int x0 = std::max(area.left, 0);
+  const int x1 = std::min(area.right, width);
+  const int y0 = std::max(area.top, 0);
+  const int y1 = std::min(area.bottom, height);
   auto& pixels = bitmap.Pixels();
-  // Per pixel of a row: the ray's length, the gradient's or the haze's
-  // share, and for the ground the ray's scale down to it.
-  std::vector<double> lengths(static_cast<std::size_t>(std::max(width, 0)));
-  std::vector<double> shades(lengths.size());
-  std::vector<double> groundScales(lengths.size());
+  // Per pixel of a row of the area: sky or ground, the gradient's or the
+  // haze's share, and for the ground the ray's scale down to it.
+  const auto areaWidth = static_cast<std::size_t>(std::max(x1 - x0, 0));
+  std::vector<std::uint8_t> skies(areaWidth);
+  std::vector<double> shades(areaWidth);
+  std::vector<double> groundScales(areaWidth);
 
-  for (int y = 0; y < height; ++y) {
+  for (int y = y0; y < y1; ++y) {
     // The ray through a pixel, in the aircraft's frame, is linear in x:
     // forward = focal, right = x - cx, up = cy - y; turned back by the bank
     // and the pitch into the level frame of the heading.
@@ -194,22 +253,57 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
     const double du = u1 - u0;
     platform::COLORREF* const row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
 
-    // First the square roots and divisions of the whole row, in loops short
-    // and free of dependences between pixels so that many are under way at
-    // once; then the colours. The sky is where the ray is not below the
-    // horizon; its shade is the square of how far up the gradient (past 1
-    // the gradient ends, so it is held there), the ground's is the haze.
-    for (int x = 0; x < width; ++x) {
+    // First the square roots and divisions of the whole row, free of
+    // dependences between pixels, two at a time where the processor can;
+    // then the colours. The sky is where the ray is not below the horizon;
+    // its shade is the square of how far up the gradient (past 1 the
+    // gradient ends, so it is held there), the ground's is the haze.
+    int x = x0;
+#if defined(__SSE2__)
+    {
+      const __m128d f0s = _mm_set1_pd(f0), r0s = _mm_set1_pd(r0), u0s = _mm_set1_pd(u0);
+      const __m128d dfs = _mm_set1_pd(df), drs = _mm_set1_pd(dr), dus = _mm_set1_pd(du);
+      const __m128d zero = _mm_setzero_pd();
+      const __m128d one = _mm_set1_pd(1.0);
+      const __m128d signBit = _mm_set1_pd(-0.0);
+      const __m128d eyes = _mm_set1_pd(eye);
+      const __m128d haze = _mm_set1_pd(kHazeDistanceFt);
+      for (; x + 1 < x1; x += 2) {
+        // The same operations in the same order as the single pixel below,
+        // so each lane's result is the same to the bit.
+        const __m128d xs = _mm_set_pd(x + 1, x);
+        const __m128d f = _mm_add_pd(f0s, _mm_mul_pd(dfs, xs));
+        const __m128d r = _mm_add_pd(r0s, _mm_mul_pd(drs, xs));
+        const __m128d u = _mm_add_pd(u0s, _mm_mul_pd(dus, xs));
+        const __m128d length =
+            _mm_sqrt_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(f, f), _mm_mul_pd(r, r)), _mm_mul_pd(u, u)));
+        const __m128d sky = _mm_cmpge_pd(u, _mm_mul_pd(_mm_set1_pd(-1e-9), length));
+        // One division serves both: the elevation u / length for the sky,
+        // the scale eye / -u for the ground.
+        const __m128d quotient = _mm_div_pd(Pick(sky, u, eyes), Pick(sky, length, _mm_xor_pd(u, signBit)));
+        const __m128d skyShade = _mm_min_pd(_mm_mul_pd(_mm_max_pd(quotient, zero), _mm_set1_pd(2.2)), one);
+        const int skyLanes = _mm_movemask_pd(sky);
+        __m128d shade = skyShade;
+        if (skyLanes != 3) {
+          const __m128d distance = _mm_mul_pd(quotient, length);
+          shade = Pick(sky, skyShade, _mm_div_pd(distance, _mm_add_pd(distance, haze)));
+        }
+        const auto i = static_cast<std::size_t>(x - x0);
+        _mm_storeu_pd(&shades[i], shade);
+        _mm_storeu_pd(&groundScales[i], quotient);
+        skies[i] = static_cast<std::uint8_t>(skyLanes & 1);
+        skies[i + 1] = static_cast<std::uint8_t>(skyLanes >> 1);
+      }
+    }
+#endif
+    for (; x < x1; ++x) {
+      const auto i = static_cast<std::size_t>(x - x0);
       const double f = f0 + df * x;
       const double r = r0 + dr * x;
       const double u = u0 + du * x;
-      lengths[static_cast<std::size_t>(x)] = std::sqrt(f * f + r * r + u * u);
-    }
-    for (int x = 0; x < width; ++x) {
-      const auto i = static_cast<std::size_t>(x);
-      const double u = u0 + du * x;
-      const double length = lengths[i];
-      if (u >= -1e-9 * length) {
+      const double length = std::sqrt(f * f + r * r + u * u);
+      skies[i] = u >= -1e-9 * length;
+      if (skies[i]) {
         const double elevation = u / length;
         shades[i] = std::min(1.0, std::max(0.0, elevation) * 2.2);
       } else {
@@ -222,11 +316,10 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
     std::int64_t lastCellNorth = 0;
     std::int64_t lastCellEast = 0;
     std::size_t lastField = Hash(0, 0) % kFieldCount;
-    for (int x = 0; x < width; ++x) {
-      const auto i = static_cast<std::size_t>(x);
-      const double u = u0 + du * x;
-      if (u >= -1e-9 * lengths[i]) {
-        row[i] = tables.sky.At(shades[i]);
+    for (x = x0; x < x1; ++x) {
+      const auto i = static_cast<std::size_t>(x - x0);
+      if (skies[i]) {
+        row[x] = tables.sky.At(shades[i]);
         continue;
       }
       const double t = groundScales[i];
@@ -253,7 +346,7 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
         }
         ground = lastField;
       }
-      row[i] = tables.ground[ground].At(shades[i]);
+      row[x] = tables.ground[ground].At(shades[i]);
     }
   }
 }

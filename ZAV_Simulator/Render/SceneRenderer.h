@@ -13,6 +13,9 @@ class SceneRenderer {
  public:
   // Fills the whole bitmap; focal length in pixels (the HUD's pitch scale).
   void Render(const HudValues& values, double focalLength, platform::Bitmap& bitmap) const;
+  // Only the pixels inside area (bitmap coordinates), each the same as the
+  // whole picture has it; the rest of the bitmap is left as it was.
+  void Render(const HudValues& values, double focalLength, platform::Bitmap& bitmap, const platform::RECT& area) const;
 
   // Takes green down to red plus blue; every scene colour passes here.
   static platform::COLORREF SceneSafe(int r, int g, int b);

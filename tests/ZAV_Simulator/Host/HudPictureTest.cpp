@@ -16,7 +16,8 @@ TEST(HudPictureTest, ShowsTheInstrumentsAndTheNearestRunway) {
   s.longitude = approach.longitude;
   s.altitudeFt = 1100;
   s.heightAboveGroundFt = 1017;
-  s.airspeedKt = 95;
+  s.airspeedKt = 92;  // indicated: the HUD shows the true airspeed
+  s.trueAirspeedKt = 95;
   s.headingDeg = 268;
   s.bankDeg = -4;
   s.pitchDeg = 2;

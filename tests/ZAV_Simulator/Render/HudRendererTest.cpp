@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "HudReaderModel.h"
 #include "ZAV_Simulator/Render/HudLayout.h"
@@ -309,6 +310,63 @@ TEST(HudRendererTest, ValuesOutOfAnyRangeStillDraw) {
   angles.bankDeg = 200;
   EXPECT_DOUBLE_EQ(angles.Sanitised().headingDeg, 330.0);
   EXPECT_DOUBLE_EQ(angles.Sanitised().bankDeg, -160.0);
+}
+
+// A part painted alone matches the whole picture in every pixel of the
+// part and leaves the rest untouched: over random views, random rectangles
+// (thin rows and columns, ones over the HUD's elements, ones reaching past
+// the window's edges, empty ones) and window sizes that move every element.
+TEST(HudRendererTest, APartPaintedAloneIsThatPartOfTheWholePicture) {
+  constexpr platform::COLORREF kUntouched = platform::RGB(1, 2, 3);
+  const Size sizes[] = {{1278, 933}, {HudLayout::kMinimumSide, HudLayout::kMinimumSide}, {1920, 1080}};
+  std::mt19937 random(20261213);
+  const HudRenderer renderer;
+  for (const Size size : sizes) {
+    const HudLayout layout(size.width, size.height);
+    const platform::Bitmap untouched(size.width, size.height, kUntouched);
+    platform::Bitmap whole(size.width, size.height);
+    platform::Bitmap part = untouched;
+    for (int view = 0; view < 6; ++view) {
+      HudValues v = RandomState(random);
+      if (view == 0) v = HudValues{};  // level over the origin, the runway nowhere
+      renderer.Render(v, whole);
+      for (int k = 0; k < 30; ++k) {
+        auto between = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        // Most of them about a HUD element, where clipping has the most to get right.
+        const platform::POINT near = k % 2 == 0 ? layout.Centre()
+                                     : k % 4 == 1 ? platform::POINT{layout.Altitude().lineX, layout.Altitude().pointerY}
+                                                  : platform::POINT{between(0, size.width), between(0, size.height)};
+        const int spread = k % 3 == 0 ? 1 : between(1, size.height / 2);
+        const int left = near.x + between(-size.width / 3, size.width / 3);
+        const int top = near.y + between(-size.height / 3, size.height / 3);
+        const platform::RECT area = k % 7 == 0 ? platform::RECT{left, top, left + between(0, 40), top + spread}
+                                               : platform::RECT{left, top, left + spread, top + between(0, 80)};
+        renderer.Render(v, part, area);
+        const std::string where = "area " + std::to_string(area.left) + "," + std::to_string(area.top) + " .. " +
+                                  std::to_string(area.right) + "," + std::to_string(area.bottom) + " at " +
+                                  std::to_string(size.width) + " x " + std::to_string(size.height) + ", view " +
+                                  std::to_string(view);
+        // Inside, the whole picture's pixels.
+        bool same = true;
+        for (int y = std::max(area.top, 0); y < std::min(area.bottom, size.height) && same; ++y) {
+          for (int x = std::max(area.left, 0); x < std::min(area.right, size.width); ++x) {
+            if (part.GetPixel(x, y) != whole.GetPixel(x, y)) {
+              ADD_FAILURE() << "pixel " << x << "," << y << " differs from the whole picture, " << where;
+              same = false;
+              break;
+            }
+            part.SetPixel(x, y, kUntouched);
+          }
+        }
+        if (!same) part = untouched;
+      }
+      // Each area was put back as it was painted, so any other pixel painted shows.
+      if (part.Pixels() == untouched.Pixels()) continue;
+      ADD_FAILURE() << "a pixel outside its area was painted at " << size.width << " x " << size.height << ", view "
+                    << view;
+      part = untouched;
+    }
+  }
 }
 
 TEST(HudRendererTest, HeadingLabelsAreInTensWithCompassLetters) {

@@ -64,23 +64,65 @@ const std::uint64_t kPinned[std::size(kSizes)][std::size(kCases)] = {
      0x0894710be68c32f9ull, 0xf3b07e16ce268f37ull, 0x479585718932cd7eull, 0x6458640d47de0a36ull, 0x61bd7104667d13ccull},
 };
 
+HudValues ViewOf(const SceneCase& c) {
+  HudValues v;
+  v.headingDeg = c.headingDeg;
+  v.bankDeg = c.bankDeg;
+  v.pitchDeg = c.pitchDeg;
+  v.heightAboveGroundFt = c.heightFt;
+  v.northFt = c.northFt;
+  v.eastFt = c.eastFt;
+  v.runway = c.runway;
+  return v;
+}
+
 TEST(SceneRendererTest, HashesPinThePicture) {
   for (std::size_t s = 0; s < std::size(kSizes); ++s) {
     const WindowSize& size = kSizes[s];
     platform::Bitmap picture(size.width, size.height);
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
       const SceneCase& c = kCases[i];
-      HudValues v;
-      v.headingDeg = c.headingDeg;
-      v.bankDeg = c.bankDeg;
-      v.pitchDeg = c.pitchDeg;
-      v.heightAboveGroundFt = c.heightFt;
-      v.northFt = c.northFt;
-      v.eastFt = c.eastFt;
-      v.runway = c.runway;
-      SceneRenderer().Render(v, size.focal, picture);
+      SceneRenderer().Render(ViewOf(c), size.focal, picture);
       const std::uint64_t hash = PictureHash(picture);
       EXPECT_EQ(hash, kPinned[s][i]) << c.name << " at " << size.width << " x " << size.height;
+    }
+  }
+}
+
+// Pixels are worked out a row at a time, some in pairs; a part starting on
+// either side of a pair, one pixel wide, or reaching past the edges must
+// still come out as the whole picture has it, in every view above, and
+// leave everything outside it as it was.
+TEST(SceneRendererTest, APartIsPaintedAsTheWholePictureHasIt) {
+  constexpr int kWidth = 321;
+  constexpr int kHeight = 240;
+  constexpr platform::COLORREF kUntouched = platform::RGB(1, 2, 3);
+  const platform::RECT kAreas[] = {
+      {0, 0, 1, kHeight},              // one column at the left edge
+      {kWidth - 1, 0, kWidth, kHeight},  // the last column, past the last pair
+      {1, 100, 2, 140},                // one column at an odd place
+      {7, 30, 70, 31},                 // one row, odd start and odd width
+      {8, 30, 70, 31},                 // the same row from an even start
+      {-50, -20, 40, 60},              // past the top left corner
+      {300, 200, kWidth + 90, kHeight + 5},  // past the bottom right corner
+      {160, 0, 163, kHeight},          // a narrow band down through the horizon
+  };
+  for (const SceneCase& c : kCases) {
+    const HudValues v = ViewOf(c);
+    platform::Bitmap whole(kWidth, kHeight);
+    SceneRenderer().Render(v, 240, whole);
+    for (const platform::RECT& area : kAreas) {
+      platform::Bitmap part(kWidth, kHeight, kUntouched);
+      SceneRenderer().Render(v, 240, part, area);
+      int wrong = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+          wrong += part.GetPixel(x, y) != (inside ? whole.GetPixel(x, y) : kUntouched);
+        }
+      }
+      EXPECT_EQ(wrong, 0) << c.name << ", area " << area.left << "," << area.top << " .. " << area.right << ","
+                          << area.bottom;
     }
   }
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The render window's picture, painted when and where it is read. The values
+// of one picture are taken once, when its first part is painted, so that
+// every part of it shows the aircraft at the same moment, as a picture painted
+// whole at that moment would; each part is painted exactly as the whole would
+// have it there.
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "ZAV_Platform/Core/Types.h"
+#include "ZAV_Platform/Graphics/Bitmap.h"
+#include "ZAV_Simulator/Render/HudValues.h"
+
+namespace simulator {
+
+class RenderWindowPainter {
+ public:
+  // values: what the window shows now; called once per picture.
+  // wholePictures: every paint fills the whole client area, whatever part was asked for.
+  RenderWindowPainter(std::function<HudValues()> values, bool wholePictures);
+
+  // Paints area (client coordinates) of the client frame; newPicture when it
+  // is the first part painted since the window was marked for repainting.
+  void Paint(platform::Bitmap& client, const platform::RECT& area, bool newPicture);
+  // A whole new picture.
+  void PaintWhole(platform::Bitmap& client);
+
+ private:
+  std::function<HudValues()> valuesNow_;
+  bool wholePictures_;
+  std::mutex mutex_;
+  std::optional<HudValues> picture_;
+};
+
+}  // namespace simulator
