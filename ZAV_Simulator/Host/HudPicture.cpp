@@ -6,10 +6,14 @@
 
 namespace simulator {
 
+double SpeedShownKt(const TruthSnapshot& aircraft) {
+  return aircraft.onGround ? aircraft.groundSpeedKt : aircraft.trueAirspeedKt;
+}
+
 HudValues HudPicture(const TruthSnapshot& aircraft, const Terrain& terrain) {
   HudValues values;
   values.altitudeFt = aircraft.altitudeFt;
-  values.speedKt = aircraft.airspeedKt;
+  values.speedKt = SpeedShownKt(aircraft);
   values.headingDeg = aircraft.headingDeg;
   values.bankDeg = aircraft.bankDeg;
   values.pitchDeg = aircraft.pitchDeg;

@@ -11,6 +11,12 @@ namespace simulator {
 // Runways farther than this are not drawn.
 inline constexpr double kRunwayVisibleFt = 30.0 * 6076.1155;
 
+// The speed the HUD shows: the true airspeed in the air, the speed along the
+// path that the autopilot's glide path and dead reckoning take it for; the
+// speed over the ground on the wheels, so a stopped aircraft reads 0 whatever
+// the wind.
+double SpeedShownKt(const TruthSnapshot& aircraft);
+
 HudValues HudPicture(const TruthSnapshot& aircraft, const Terrain& terrain);
 
 }  // namespace simulator

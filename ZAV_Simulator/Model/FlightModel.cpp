@@ -46,6 +46,8 @@ void FlightModel::StartFlight() {
   braking_ = false;
   crashed_ = false;
   touchdownSinkFpm_ = 0.0;
+  landingSinkFpm_ = 0.0;
+  airborneS_ = 0.0;
 }
 
 void FlightModel::PlaceOnRunway(const Runway& runway, double alongFt) {
@@ -73,6 +75,7 @@ ControlState FlightModel::PlaceInFlight(double latitudeDeg, double longitudeDeg,
   speedFtS_ = airspeedKt * kFeetPerSecondPerKnot / std::sqrt(air.densityRatio);
   ground_.PlaceGear(!parameters_->retractableGear);
   onGround_ = false;
+  airborneS_ = kBounceSeconds;
 
   const Airflow flow = Airflow::At(air, speedFtS_);
   alphaDeg_ = aerodynamics_.TrimAlphaDeg(flow);
@@ -153,11 +156,13 @@ void FlightModel::Step(const ControlState& controls, double dt) {
     // From here the speed is through the air.
     speedFtS_ = flow.speedFtS;
     onGround_ = false;
+    airborneS_ = 0.0;
   }
   if (onGround_) {
     RollOnGround(controls, forces, dt);
   } else {
     FlyThroughAir(controls, flow, forces, dt);
+    airborneS_ += dt;
     TouchDownIfLanded();
   }
 }
@@ -240,6 +245,7 @@ void FlightModel::TouchDownIfLanded() {
 // or the gear not down, and that is the end of it.
 void FlightModel::TouchDown() {
   touchdownSinkFpm_ = -lastClimbFtS_ * kSecondsPerMinute;
+  landingSinkFpm_ = airborneS_ < kBounceSeconds ? std::max(landingSinkFpm_, touchdownSinkFpm_) : touchdownSinkFpm_;
   crashed_ = ground_.Wrecks(touchdownSinkFpm_, bankDeg_);
   const Vec3 nose = HorizontalDirection(LocalFrameAt(position_), headingDeg_);
   speedFtS_ = crashed_ ? 0.0 : std::max(0.0, Dot(lastGroundVelocity_, nose));
@@ -280,6 +286,7 @@ TruthSnapshot FlightModel::Snapshot() const {
   s.stalled = alphaDeg_ > p.stallAlphaDeg;
   s.crashed = crashed_;
   s.touchdownSinkFpm = touchdownSinkFpm_;
+  s.landingSinkFpm = landingSinkFpm_;
   return s;
 }
 

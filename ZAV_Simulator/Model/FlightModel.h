@@ -36,6 +36,9 @@ class FlightModel {
   // A touch-down beyond these (or with the gear not down) wrecks the aircraft.
   static constexpr double kCrashSinkFpm = GroundContact::kCrashSinkFpm;
   static constexpr double kCrashBankDeg = GroundContact::kCrashBankDeg;
+  // Back on the ground sooner than this after leaving it, the aircraft has
+  // bounced: still the same landing.
+  static constexpr double kBounceSeconds = 5.0;
 
   FlightModel(AircraftType type, std::shared_ptr<const World> world);
 
@@ -95,6 +98,8 @@ class FlightModel {
   bool braking_ = false;
   bool crashed_ = false;
   double touchdownSinkFpm_ = 0.0;
+  double landingSinkFpm_ = 0.0;
+  double airborneS_ = 0.0;  // since the wheels last left the ground
   double groundElevationFt_ = 0.0;
   Vec3 lastGroundVelocity_{};
   double lastClimbFtS_ = 0.0;

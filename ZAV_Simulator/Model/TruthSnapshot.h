@@ -39,6 +39,7 @@ struct TruthSnapshot {
   bool stalled = false;
   bool crashed = false;               // hit the ground too hard: it moves no more
   double touchdownSinkFpm = 0.0;      // rate of descent at the last touch-down
+  double landingSinkFpm = 0.0;        // the hardest touch-down of the latest landing, bounces included
 };
 
 }  // namespace simulator

@@ -21,6 +21,7 @@
 #include "ZAV_Platform/Core/Timer.h"
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
+#include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Host/RenderWindowInput.h"
 #include "ZAV_Simulator/Host/SimulatorHost.h"
 #include "ZAV_Simulator/Model/Earth.h"
@@ -67,7 +68,7 @@ DemoWorst DemoResult::Worst() const {
     const ZAV_Thread_HUD_Stuff& r = s.record;
     const simulator::TruthSnapshot& t = s.truth;
     worse(w.altitudeFt, r.ZAV_HasAltitude, r.ZAV_Measured_HUD_Altitude - t.altitudeFt, w.missingAltitude);
-    worse(w.speedKt, r.ZAV_HasSpeed, r.ZAV_Measured_HUD_Speed - t.airspeedKt, w.missingSpeed);
+    worse(w.speedKt, r.ZAV_HasSpeed, r.ZAV_Measured_HUD_Speed - simulator::SpeedShownKt(t), w.missingSpeed);
     worse(w.headingDeg, r.ZAV_HasHeading, simulator::WrapDegrees180(r.ZAV_Measured_HUD_Heading - t.headingDeg),
           w.missingHeading);
     worse(w.bankDeg, r.ZAV_HasBank, simulator::WrapDegrees180(r.ZAV_Measured_HUD_Bank - t.bankDeg), w.missingBank);

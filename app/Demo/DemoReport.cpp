@@ -7,6 +7,7 @@
 
 #include "ZAVLIB/ZAV_ErrorType.h"
 #include "ZAVLIB/ZAV_FormatText.h"
+#include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "app/CommandLine/ReportText.h"
 
@@ -77,12 +78,17 @@ std::string FormatDemoRow(const DemoRow& row) {
   const ZAV_Thread_HUD_Stuff none;
   const ZAV_Thread_HUD_Stuff& r = row.latest ? row.latest->record : none;
   const simulator::TruthSnapshot& t = row.latest ? row.latest->truth : row.truth;
-  text += " " + Pair(t.altitudeFt, r.ZAV_HasAltitude, r.ZAV_Measured_HUD_Altitude, 5, 0) + " |";
-  text += " " + Pair(t.airspeedKt, r.ZAV_HasSpeed, r.ZAV_Measured_HUD_Speed, 5, 1) + " |";
-  text += " " + Pair(t.headingDeg, r.ZAV_HasHeading, r.ZAV_Measured_HUD_Heading, 5, 1) + " |";
-  text += " " + Pair(t.bankDeg, r.ZAV_HasBank, r.ZAV_Measured_HUD_Bank, 5, 1) + " |";
-  text += " " + Pair(t.verticalSpeedFpm, r.ZAV_HasVerticalSpeed, r.ZAV_Measured_HUD_VerticalSpeed, 6, 0) + " |";
-  text += " " + Pair(t.throttle, r.ZAV_HasThrottle, r.ZAV_Measured_HUD_Throttle, 5, 0) + " |";
+  const auto cell = [&text](const std::string& pair) {
+    text += ' ';
+    text += pair;
+    text += " |";
+  };
+  cell(Pair(t.altitudeFt, r.ZAV_HasAltitude, r.ZAV_Measured_HUD_Altitude, 5, 0));
+  cell(Pair(simulator::SpeedShownKt(t), r.ZAV_HasSpeed, r.ZAV_Measured_HUD_Speed, 5, 1));
+  cell(Pair(t.headingDeg, r.ZAV_HasHeading, r.ZAV_Measured_HUD_Heading, 5, 1));
+  cell(Pair(t.bankDeg, r.ZAV_HasBank, r.ZAV_Measured_HUD_Bank, 5, 1));
+  cell(Pair(t.verticalSpeedFpm, r.ZAV_HasVerticalSpeed, r.ZAV_Measured_HUD_VerticalSpeed, 6, 0));
+  cell(Pair(t.throttle, r.ZAV_HasThrottle, r.ZAV_Measured_HUD_Throttle, 5, 0));
   const DemoPositionSample& p = row.position;
   if (p.answered) {
     text += ZAV_FormatText(" %9.5f %10.5f %7.0f %7.0f\n", p.latitude, p.longitude, p.altitudeFt, p.offByFt);
@@ -145,7 +151,7 @@ std::string FormatDemoSummary(const DemoResult& result) {
   }
   const simulator::TruthSnapshot& last = result.last;
   text += ZAV_FormatText("  Where the flight ended: %.0f ft, %.0f kt, heading %.0f deg, %s, gear %s%s\n", last.altitudeFt,
-                 last.airspeedKt, last.headingDeg, last.onGround ? "on the ground" : "flying",
+                 simulator::SpeedShownKt(last), last.headingDeg, last.onGround ? "on the ground" : "flying",
                  last.gearDown ? "down" : (last.gearCommandedDown ? "going down" : "up"),
                  last.crashed ? ", crashed" : "");
   const double minutes = result.virtualSeconds / 60.0;

@@ -308,5 +308,36 @@ TEST(FlightModelTest, TheGearTravelsInItsTransitTimeAndStaysDownOnTheWheels) {
   EXPECT_TRUE(fixed.Snapshot().gearDown);
 }
 
+
+// A bounce is the same landing: its sink is the hardest contact, not the
+// gentle one the aircraft settles with.
+TEST(FlightModelTest, ALandingsSinkKeepsTheHardestContactThroughABounce) {
+  FlightModel model(AircraftType::SR22, LevelWorld());
+  ControlState controls = model.PlaceInFlight(10.0, 20.0, 560.0, 90.0, 100.0);
+  const ControlState trimmed = controls;
+  controls.stickY -= 0.05;
+  controls.throttle = 0.0;
+  const TruthSnapshot first = DescendToTheGround(model, controls).after;
+  ASSERT_TRUE(first.onGround);
+  ASSERT_FALSE(first.crashed);
+  EXPECT_EQ(first.landingSinkFpm, first.touchdownSinkFpm);
+
+  // Pulled off again, then back down gently within the bounce time.
+  controls = trimmed;
+  controls.stickY += 0.3;
+  double airborne = 0.0;
+  for (int i = 0; i < 2000 && model.Snapshot().onGround; ++i) model.Step(controls, kDt);
+  ASSERT_FALSE(model.Snapshot().onGround) << "no lift-off";
+  controls = trimmed;
+  controls.stickY -= 0.01;
+  controls.throttle = 0.0;
+  for (; !model.Snapshot().onGround && airborne < 30.0; airborne += kDt) model.Step(controls, kDt);
+  const TruthSnapshot second = model.Snapshot();
+  ASSERT_TRUE(second.onGround);
+  ASSERT_LT(airborne, FlightModel::kBounceSeconds);
+  ASSERT_LT(second.touchdownSinkFpm, first.touchdownSinkFpm);
+  EXPECT_EQ(second.landingSinkFpm, first.touchdownSinkFpm);
+}
+
 }  // namespace
 }  // namespace simulator

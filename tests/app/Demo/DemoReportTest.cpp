@@ -110,7 +110,7 @@ TEST(DemoReportTest, AToleranceMissedOrAReadingNotMadeFailsTheDemo) {
       r.ZAV_HasAltitude = r.ZAV_HasSpeed = r.ZAV_HasHeading = r.ZAV_HasBank = r.ZAV_HasVerticalSpeed =
           r.ZAV_HasThrottle = true;
       r.ZAV_Measured_HUD_Altitude = sample.truth.altitudeFt = 1000.0;
-      r.ZAV_Measured_HUD_Speed = sample.truth.airspeedKt = 120.0;
+      r.ZAV_Measured_HUD_Speed = sample.truth.trueAirspeedKt = 120.0;
       r.ZAV_Measured_HUD_Heading = sample.truth.headingDeg = 270.0;
       r.ZAV_Measured_HUD_Throttle = sample.truth.throttle = 750.0;
       result.samples.push_back(sample);
