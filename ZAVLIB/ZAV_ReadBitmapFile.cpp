@@ -41,11 +41,11 @@ bool ZAV_ReadBitmapFile(int expectedWidth, int expectedHeight, platform::CDC* pC
   if (!file) {
     return false;
   }
-  // The headers, the pixels and one byte more, which must not be there.
-  const std::size_t expectedBytes = 54 + static_cast<std::size_t>(imageSize);
-  std::vector<unsigned char> bytes(expectedBytes + 1);
-  const std::size_t nRead = std::fread(bytes.data(), 1, bytes.size(), file.get());
-  if (nRead != expectedBytes) {
+  // The headers first, so that a file of another picture costs no pixel buffer.
+  constexpr std::size_t kHeaderBytes = 54;
+  const std::size_t expectedBytes = kHeaderBytes + static_cast<std::size_t>(imageSize);
+  std::vector<unsigned char> bytes(kHeaderBytes);
+  if (std::fread(bytes.data(), 1, kHeaderBytes, file.get()) != kHeaderBytes) {
     return false;
   }
   const bool matches = GetLE(bytes, 0, 2) == 0x4D42 && GetLE(bytes, 2, 4) == expectedBytes && GetLE(bytes, 6, 2) == 0 &&
@@ -55,6 +55,12 @@ bool ZAV_ReadBitmapFile(int expectedWidth, int expectedHeight, platform::CDC* pC
                        GetLE(bytes, 26, 2) == 1 && GetLE(bytes, 30, 4) == 0 &&
                        GetLE(bytes, 34, 4) == static_cast<std::uint32_t>(imageSize);
   if (!matches) {
+    return false;
+  }
+  // The pixels and one byte more, which must not be there.
+  bytes.resize(expectedBytes + 1);
+  const std::size_t nRead = std::fread(bytes.data() + kHeaderBytes, 1, bytes.size() - kHeaderBytes, file.get());
+  if (nRead != static_cast<std::size_t>(imageSize)) {
     return false;
   }
 

@@ -11,6 +11,16 @@ if(ORNAVEL_SANITIZE)
     -fsanitize=${ORNAVEL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(ornavel_options INTERFACE -fsanitize=${ORNAVEL_SANITIZE})
 endif()
+# Fuzzing: every library gets the fuzzer's coverage and the Address and
+# UndefinedBehavior sanitizers; only the targets in fuzz/ link the fuzzer's main.
+if(ORNAVEL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ORNAVEL_FUZZ needs clang++ (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  target_compile_options(ornavel_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(ornavel_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # ornavel_library(<target> [DEPS <targets>...]): a static library of every
 # .cpp in the calling folder.

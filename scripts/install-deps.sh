@@ -2,9 +2,11 @@
 # Installs what building, testing and running Ornavel needs on Debian, skipping what is there.
 set -euo pipefail
 # qt6-charts-dev needs libqt6opengl6-dev to be found by CMake.
+# clang and libclang-rt-14-dev: the fuzz targets (scripts/fuzz.sh).
 # xvfb and xauth: `xvfb-run`, for flying in a window on a machine without a display.
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-          libpng-dev portaudio19-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev xvfb xauth)
+          libpng-dev portaudio19-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev xvfb xauth
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -8,7 +8,10 @@
 namespace ornavel {
 
 std::string ReadNumberText(std::string_view text, bool whole, double& value) {
-  const std::string quoted = "\"" + std::string(text) + "\"";
+  // Appended, not "..." + std::string: GCC 12 at -O3 reports a false overlap for that.
+  std::string quoted(1, '"');
+  quoted.append(text);
+  quoted += '"';
   // from_chars takes no leading '+'; a person may well write one.
   std::string_view digits = text;
   if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "ZAV_UI/DisplayProbe.h"
 #include "app/CommandLine/Command.h"
@@ -22,14 +23,15 @@ constexpr const char* kExitStatus =
     "Exit status: 0 done; 1 the flight or check failed (a tolerance missed, a file not written);\n"
     "2 bad usage (an unknown option, a value not a number or out of range).";
 constexpr const char* kProgramFooter =
-    "Without a command: fly in a window when there is a display, else the headless demo.\n"
+    "Without a command: fly in a window when there is a display, else the autopilot flies the flight plan\n"
+    "built in, headless (as `plan` without a file).\n"
     "Aircraft and runway names may be written in any case.";
 
 std::string DefaultCommand(Console& console) {
   const ui::DisplayProbe display = ui::ProbeDisplay();
   if (display.usable) return "fly";
-  if (display.named) console.Note(display.problem + "; flying the headless demonstration instead");
-  return "demo";
+  if (display.named) console.Note(display.problem + "; flying the built-in flight plan headless instead");
+  return "plan";
 }
 
 int UsageError(const std::string& command, const std::string& message, std::ostream& err) {
@@ -38,43 +40,72 @@ int UsageError(const std::string& command, const std::string& message, std::ostr
   return static_cast<int>(ExitCode::Usage);
 }
 
+// Every command with its options, on the program's parser.
+class ProgramParser {
+ public:
+  ProgramParser() {
+    app_.set_version_flag("--version", std::string(kProgramName) + " " + std::string(ProgramVersion()),
+                          "Print the version and exit");
+    app_.footer(kExitStatus);  // the commands take it as they are added
+    app_.require_subcommand(0, 1);
+    for (const CommandDefinition& definition : CommandDefinitions()) {
+      auto command = std::make_unique<Command>(*app_.add_subcommand(definition.name, definition.description));
+      definition.install(*command);
+      commands_.emplace(definition.name, std::move(command));
+    }
+    app_.footer(std::string(kProgramFooter) + "\n" + kExitStatus);
+  }
+
+  // The exit status when parsing ends the program, else nothing.
+  std::optional<int> Parse(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+      app_.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+      if (error.get_exit_code() == 0) {
+        return app_.exit(error, out, err);  // --help or --version
+      }
+      const std::vector<CLI::App*> parsed = app_.get_subcommands();
+      return UsageError(parsed.empty() ? "" : parsed.front()->get_name(), error.what(), err);
+    }
+    return std::nullopt;
+  }
+
+  // The command parsed; without one, the default command's name.
+  std::string CommandName(Console& console) const {
+    const std::vector<CLI::App*> parsed = app_.get_subcommands();
+    return parsed.empty() ? DefaultCommand(console) : parsed.front()->get_name();
+  }
+
+  const Command& CommandNamed(const std::string& name) const { return *commands_.at(name); }
+
+ private:
+  CLI::App app_{"Ornavel: an autopilot that flies its built-in simulator by reading the HUD", kProgramName};
+  std::map<std::string, std::unique_ptr<Command>> commands_;
+};
+
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Ornavel: an autopilot that flies its built-in simulator by reading the HUD", kProgramName};
-  app.set_version_flag("--version", std::string(kProgramName) + " " + std::string(ProgramVersion()),
-                       "Print the version and exit");
-  app.footer(kExitStatus);  // the commands take it as they are added
-  app.require_subcommand(0, 1);
-  std::map<std::string, std::unique_ptr<Command>> commands;
-  for (const CommandDefinition& definition : CommandDefinitions()) {
-    auto command = std::make_unique<Command>(*app.add_subcommand(definition.name, definition.description));
-    definition.install(*command);
-    commands.emplace(definition.name, std::move(command));
+  ProgramParser parser;
+  if (const std::optional<int> status = parser.Parse(arguments, out, err)) {
+    return *status;
   }
-  app.footer(std::string(kProgramFooter) + "\n" + kExitStatus);
-
-  // CLI11 takes the arguments last first.
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-  try {
-    app.parse(reversed);
-  } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() == 0) {
-      return app.exit(error, out, err);  // --help or --version
-    }
-    const std::vector<CLI::App*> parsed = app.get_subcommands();
-    return UsageError(parsed.empty() ? "" : parsed.front()->get_name(), error.what(), err);
-  }
-
-  const std::vector<CLI::App*> parsed = app.get_subcommands();
   Console programConsole("", out, err);
-  const std::string name = parsed.empty() ? DefaultCommand(programConsole) : parsed.front()->get_name();
+  const std::string name = parser.CommandName(programConsole);
   Console console(name, out, err);
   try {
-    return static_cast<int>(commands.at(name)->Run(console));
+    return static_cast<int>(parser.CommandNamed(name).Run(console));
   } catch (const std::exception& error) {
     return static_cast<int>(console.Fail(error.what()));
   }
+}
+
+std::optional<int> ParseProgramArguments(const std::vector<std::string>& arguments, std::ostream& out,
+                                         std::ostream& err) {
+  ProgramParser parser;
+  return parser.Parse(arguments, out, err);
 }
 
 }  // namespace ornavel

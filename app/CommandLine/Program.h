@@ -4,6 +4,7 @@
 // (ExitCode). Without a command it flies: `fly` when a display can be
 // opened, else the headless `demo`.
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,5 +20,11 @@ std::string_view ProgramVersion();
 // arguments: without the program's own name. Bad usage returns 2 before any
 // command runs.
 int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// Parses and checks the arguments as RunProgram does, and runs no command:
+// the exit status when parsing ends the program (bad usage, --help,
+// --version), nothing when a command would run. For fuzzing the options.
+std::optional<int> ParseProgramArguments(const std::vector<std::string>& arguments, std::ostream& out,
+                                         std::ostream& err);
 
 }  // namespace ornavel

@@ -150,7 +150,7 @@ TEST_F(ZAV_BitmapFileTest, NamesCountEveryFileAttempted) {
 
   // A file that cannot be opened still takes its number.
   const std::string good = ZAV_BitmapDumpFolder();
-  ZAV_BitmapDumpFolder() = folder_.string() + "/missing/";
+  ZAV_BitmapDumpFolder() = "/dev/null/ornavel/";
   MemoryContext source(1, 1);
   EXPECT_FALSE(ZAV_WriteBitmapFile(&source.dc, 1, 1, "lost"));
   ZAV_BitmapDumpFolder() = good;
@@ -166,7 +166,7 @@ TEST_F(ZAV_BitmapFileTest, NamesCountEveryFileAttempted) {
 TEST_F(ZAV_BitmapFileTest, EveryFileWrittenIsMarkedByABeep) {
   platform::ToneRecording tones;
   WritePattern(2, 2);
-  ZAV_BitmapDumpFolder() = folder_.string() + "/missing/";
+  ZAV_BitmapDumpFolder() = "/dev/null/ornavel/";
   MemoryContext source(1, 1);
   EXPECT_FALSE(ZAV_WriteBitmapFile(&source.dc, 1, 1, "lost"));
   EXPECT_EQ(tones.Tones(), (std::vector<platform::Tone>{{8000, 10}}));
