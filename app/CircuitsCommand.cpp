@@ -32,6 +32,8 @@ const ornavel::RegisteredCommand registration(
       command.Add(ornavel::options::kWidth, flight.width);
       command.Add(ornavel::options::kHeight, flight.height);
       command.Add(ornavel::options::kRecord, flight.recordFile);
+      command.Add(ornavel::options::kPlots, flight.plotsDir);
+      command.Add(ornavel::options::kFastPosition, flight.fastPosition);
       command.Add(ornavel::options::kSummaryJson, arguments->summaryJson);
       command.Runs([arguments](ornavel::Console& console) {
         arguments->flight.maxMinutes = kMinutesPerCircuit * arguments->flight.circuits;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "ZAV_Simulator/Model/AircraftType.h"
-#include "ZAV_Simulator/Model/Terrain.h"
 #include "app/CommandLine/Command.h"
 #include "app/Flights/FlightOptions.h"
 #include "app/Flights/HoldFlight.h"
 #include "app/Flights/HoldReport.h"
+#include "app/Flights/MissionCommand.h"
 
 namespace {
 
@@ -53,17 +53,20 @@ ornavel::ExitCode RunHold(HoldArguments& arguments, ornavel::Console& console) {
   ornavel::HoldOptions& o = arguments.flight;
   if (arguments.air) {
     // Over the runway's threshold, so that the ground below is the airfield's.
-    const simulator::Runway* runway = simulator::Terrain::Earth().FindRunway(o.runway);
-    o.air = *arguments.air;
-    o.air->latitude = runway->thresholdLatitude;
-    o.air->longitude = runway->thresholdLongitude;
+    o.air = ornavel::OverThreshold(o.runway, *arguments.air);
+  }
+  if (!ornavel::ChartsFolderReady(o.plotsDir, console)) {
+    return ornavel::ExitCode::Failed;
   }
   std::ostream& out = console.Out();
   out << ornavel::FormatHoldHeading(o) << std::flush;
   const ornavel::HoldResult result =
       ornavel::HoldFlight(o).Run([&out, &o](const ornavel::HoldRow& row) { out << ornavel::FormatHoldRow(row, o) << std::flush; });
   out << ornavel::FormatHoldSummary(result) << std::flush;
-  const ornavel::ExitCode verdict = ornavel::HoldPassed(result) ? ornavel::ExitCode::Done : ornavel::ExitCode::Failed;
+  ornavel::ExitCode verdict = ornavel::HoldPassed(result) ? ornavel::ExitCode::Done : ornavel::ExitCode::Failed;
+  if (!o.plotsDir.empty() && ornavel::WriteCharts(result.samples, o.plotsDir, console) != ornavel::ExitCode::Done) {
+    verdict = ornavel::ExitCode::Failed;
+  }
   return console.WriteSummary(arguments.summaryJson, Summary(console, o, result), verdict);
 }
 
@@ -86,6 +89,8 @@ const ornavel::RegisteredCommand registration(
       command.Add(ornavel::options::kWidth, flight.width);
       command.Add(ornavel::options::kHeight, flight.height);
       command.Add(ornavel::options::kRecord, flight.recordFile);
+      command.Add(ornavel::options::kFastPosition, flight.fastPosition);
+      command.Add(ornavel::options::kPlots, flight.plotsDir);
       command.Add(ornavel::options::kSummaryJson, arguments->summaryJson);
       command.Runs([arguments](ornavel::Console& console) { return RunHold(*arguments, console); });
     });

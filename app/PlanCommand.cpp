@@ -1,12 +1,14 @@
-// `ornavel plan FILE`: a flight plan file loaded as the flight plan dialog
-// loads one, started, and flown headless until it is finished and the
-// aircraft stands still, or it crashes, or time runs out.
+// `ornavel plan [FILE]`: a flight plan file loaded as the flight plan dialog
+// loads one (without FILE, the plan built into the program), started, and
+// flown headless until it is finished and the aircraft stands still, or it
+// crashes, or time runs out.
 
 #include <memory>
 #include <string>
 
 #include "ZAV_AutoPilot/FlightPlan/ZAV_FlightPlanFile.h"
 #include "app/CommandLine/Command.h"
+#include "app/Examples/BuiltInPlan.h"
 #include "app/Flights/FlightOptions.h"
 #include "app/Flights/MissionCommand.h"
 
@@ -21,8 +23,11 @@ struct PlanArguments {
 
 ornavel::ExitCode RunPlan(PlanArguments& arguments, ornavel::Console& console) {
   std::string error;
-  const std::optional<ZAV_FlightPlanFile> loaded = ZAV_FlightPlanFile::ZAV_Load(arguments.file, &error);
-  if (!loaded) {
+  std::optional<ZAV_FlightPlanFile> loaded;
+  if (arguments.file.empty()) {
+    console.Note("no flight plan file given: flying the one built in, " + std::string(ornavel::kBuiltInPlanName));
+    loaded = ZAV_FlightPlanFile::ZAV_FromText(ornavel::BuiltInPlan());
+  } else if (!(loaded = ZAV_FlightPlanFile::ZAV_Load(arguments.file, &error))) {
     console.Note(error);
     return ornavel::ExitCode::Usage;
   }
@@ -51,7 +56,8 @@ const ornavel::RegisteredCommand registration(
     [](ornavel::Command& command) {
       auto arguments = std::make_shared<PlanArguments>();
       ornavel::MissionOptions& flight = arguments->flight;
-      command.Add(ornavel::PathOption{"file", "The flight plan file to fly", {}}, arguments->file)->required();
+      command.Add(ornavel::PathOption{"file", "The flight plan file to fly; without it, the plan built into the program", {}},
+                  arguments->file);
       command.Add(ornavel::options::kAircraft, flight.aircraft);
       command.Add(ornavel::options::kRunway, flight.runway);
       command.Add(ornavel::options::kAir, arguments->air);
@@ -63,6 +69,8 @@ const ornavel::RegisteredCommand registration(
       command.Add(ornavel::options::kWidth, flight.width);
       command.Add(ornavel::options::kHeight, flight.height);
       command.Add(ornavel::options::kRecord, flight.recordFile);
+      command.Add(ornavel::options::kPlots, flight.plotsDir);
+      command.Add(ornavel::options::kFastPosition, flight.fastPosition);
       command.Add(ornavel::options::kSummaryJson, arguments->summaryJson);
       command.Runs([arguments](ornavel::Console& console) { return RunPlan(*arguments, console); });
     });

@@ -29,6 +29,8 @@ const ornavel::RegisteredCommand registration(
                   flight.maxMinutes);
       command.Add(ornavel::options::kWind, flight.wind);
       command.Add(ornavel::options::kRecord, flight.recordFile);
+      command.Add(ornavel::options::kPlots, flight.plotsDir);
+      command.Add(ornavel::options::kFastPosition, flight.fastPosition);
       command.Add(ornavel::options::kSummaryJson, arguments->summaryJson);
       command.Runs([arguments](ornavel::Console& console) {
         ornavel::MissionOptions& o = arguments->flight;

@@ -31,12 +31,20 @@ std::string ReadPart(std::string_view part, std::string_view what, double low, d
   return {};
 }
 
+// Built by appending: GCC 12 at -O3 reports a false overlap for "..." + std::string.
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text);
+  quoted += '"';
+  return quoted;
+}
+
 }  // namespace
 
 std::string AirStartOption::Parse(std::string_view text, std::optional<simulator::InFlightStart>& value) const {
   const std::vector<std::string_view> parts = Split(text, ',');
   if (parts.size() != 3) {
-    return "\"" + std::string(text) + "\" is not ALT,SPEED,HEADING (three numbers with commas between)";
+    return Quoted(text) + " is not ALT,SPEED,HEADING (three numbers with commas between)";
   }
   simulator::InFlightStart start;
   for (std::string problem : {ReadPart(parts[0], "the altitude", 500.0, 50000.0, start.altitudeFt),
@@ -55,7 +63,7 @@ std::string WindOption::DefaultText(const simulator::Wind& wind) const {
 std::string WindOption::Parse(std::string_view text, simulator::Wind& value) const {
   const std::vector<std::string_view> parts = Split(text, '/');
   if (parts.size() != 2) {
-    return "\"" + std::string(text) + "\" is not DIR/KT (a direction and a speed with a slash between)";
+    return Quoted(text) + " is not DIR/KT (a direction and a speed with a slash between)";
   }
   simulator::Wind wind;
   for (std::string problem : {ReadPart(parts[0], "the direction", 0.0, 360.0, wind.fromDeg),
@@ -75,15 +83,28 @@ std::string TargetOption::Parse(std::string_view text, std::optional<double>& va
   return {};
 }
 
+std::string FolderOption::Parse(std::string_view text, std::string& value) const {
+  if (text.empty()) return "the folder name is empty";
+  value = std::string(text);
+  return {};
+}
+
 namespace options {
 
 const AirStartOption kAir{};
 const WindOption kWind{};
 const PathOption kRecord{"--record", "Switch the flight data recorder on, into this file", {}};
+const FolderOption kPlots{"--plots",
+                          "Write PNG charts of the flight into this folder: the ground track, each approach, "
+                          "and speed, altitude and heading against their targets",
+                          {}};
+const FlagOption kFastPosition{"--fast-position",
+                               "Read the position from the automation interface every second instead of every 10 s "
+                               "(the estimate between readings drifts with a crosswind)"};
 // The ranges of the normal-view panel's entries.
 const TargetOption kAltitude{{"--altitude", "Hold this altitude, ft", -99999.0, 9999999.0}};
 const TargetOption kHeading{{"--heading", "Hold this heading, deg", 0.0, 360.0}};
-const TargetOption kSpeed{{"--speed", "Hold this indicated airspeed, kt", 0.0, 99999.0}};
+const TargetOption kSpeed{{"--speed", "Hold this speed, kt, as the HUD shows it (true airspeed)", 0.0, 99999.0}};
 const TargetOption kVerticalSpeed{{"--vertical-speed", "Hold this vertical speed, ft/min", -999999.0, 999999.0}};
 const TargetOption kBank{{"--bank", "Hold this bank, deg (right wing down positive)", -180.0, 180.0}};
 

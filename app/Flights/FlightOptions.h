@@ -11,6 +11,7 @@
 
 #include "ZAV_Simulator/Host/SimulatorHost.h"
 #include "ZAV_Simulator/Model/World.h"
+#include "app/CommandLine/FlagOption.h"
 #include "app/CommandLine/NumberOption.h"
 #include "app/CommandLine/PathOption.h"
 
@@ -55,12 +56,28 @@ struct TargetOption {
   std::string Parse(std::string_view text, std::optional<double>& value) const;
 };
 
+// A folder to write files into (made if missing). An empty name is refused.
+struct FolderOption {
+  std::string name;
+  std::string help;
+  std::optional<std::string> defaultValue;
+
+  std::string HelpText() const { return help; }
+  std::string TypeName() const { return "DIR"; }
+  std::string DefaultText(const std::string& value) const { return value; }
+  std::string Parse(std::string_view text, std::string& value) const;
+};
+
 namespace options {
 
 extern const AirStartOption kAir;
 extern const WindOption kWind;
 // --record FILE: the flight data recorder on, into FILE.
 extern const PathOption kRecord;
+// --plots DIR: the flight's charts as PNG files, into DIR.
+extern const FolderOption kPlots;
+// --fast-position: a position fix every second.
+extern const FlagOption kFastPosition;
 extern const TargetOption kAltitude;
 extern const TargetOption kHeading;
 extern const TargetOption kSpeed;

@@ -1,11 +1,13 @@
 #include "app/Flights/HeadlessProgram.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_Platform/Core/Clock.h"
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "ZAV_Platform/Core/Timer.h"
+#include "ZAV_Simulator/Model/Atmosphere.h"
 
 namespace ornavel {
 
@@ -24,12 +26,18 @@ simulator::SimulatorHostOptions HostOptions(const ProgramSetup& setup) {
   options.aircraft = setup.aircraft;
   options.runway = setup.runway;
   options.inFlight = setup.air;
+  if (options.inFlight) {
+    // Given as the HUD shows it (true airspeed); the simulator starts from the indicated one.
+    options.inFlight->airspeedKt *=
+        std::sqrt(simulator::StandardAtmosphere(options.inFlight->altitudeFt).densityRatio);
+  }
   options.world = world;
   options.left = setup.windowLeft;
   options.top = setup.windowTop;
   options.width = setup.width;
   options.height = setup.height;
   options.registerAutomation = setup.automation;
+  options.wholePictures = setup.wholePictures;
   return options;
 }
 
@@ -95,6 +103,7 @@ HeadlessProgram::HeadlessProgram(const ProgramSetup& setup)
     recorder_ = std::make_unique<ZAV_FlightDataRecorder>(file.parent_path().string() + "/", file.filename().string());
     ZAV_FlightDataRecorderEnabled = true;
   }
+  ZAV_FastCOMAPI = setup.fastPosition;
   mainWindow_ = std::make_unique<WatchedMainWindow>(ZAV_TheWorkerThreadClasses(),
                                                     recorder_ ? *recorder_ : ZAV_FlightDataRecorder::ZAV_TheRecorder());
   mainWindow_->ZAV_StartUp();
@@ -106,6 +115,7 @@ HeadlessProgram::HeadlessProgram(const ProgramSetup& setup)
 HeadlessProgram::~HeadlessProgram() {
   ZAV_FlightDataRecorderEnabled = false;
   mainWindow_->ZAV_ShutDown();
+  ZAV_FastCOMAPI = false;
   panel_.DestroyWindow();
 }
 

@@ -22,7 +22,7 @@ namespace ornavel {
 
 struct ProgramSetup {
   simulator::AircraftType aircraft = simulator::AircraftType::SR22;
-  // Flying from here, or else standing on `runway`.
+  // Flying from here (its speed as the HUD shows it), or else standing on `runway`.
   std::optional<simulator::InFlightStart> air;
   std::string runway = "EGLL 27";
   simulator::Wind wind;
@@ -34,6 +34,12 @@ struct ProgramSetup {
   std::string recordFile;
   // Whether the simulator offers its automation interface.
   bool automation = true;
+  // A position from the automation interface every second instead of every
+  // 10 s: dead reckoning between them drifts with any crosswind.
+  bool fastPosition = false;
+  // The render window painted whole for every capture, not only the parts
+  // read: the same pixels, slower; for comparing the two.
+  bool wholePictures = false;
 };
 
 class HeadlessProgram {

@@ -8,7 +8,10 @@
 #include "ZAVLIB/ZAV_InterlockedObject.h"
 #include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
+#include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Model/Earth.h"
+#include "ZAV_Simulator/Model/Terrain.h"
+#include "app/Flights/FlightSampler.h"
 
 namespace ornavel {
 
@@ -95,7 +98,7 @@ HoldResult HoldFlight::Run(const std::function<void(const HoldRow&)>& onRow) {
     const simulator::TruthSnapshot start = host.Observe();
     if (options_.altitude) altitude.Engage(*options_.altitude, start.altitudeFt);
     if (options_.heading) heading.Engage(*options_.heading, start.headingDeg);
-    if (options_.speed) speed.Engage(*options_.speed, start.airspeedKt);
+    if (options_.speed) speed.Engage(*options_.speed, simulator::SpeedShownKt(start));
 
     EngageHolds(program.Panel(), options_);
     // The bank hold is the diagnostic view's: its own copy of the record,
@@ -109,6 +112,8 @@ HoldResult HoldFlight::Run(const std::function<void(const HoldRow&)>& onRow) {
       program.MainWindow().PostMessage(ZAV_MSG_COMMANDS, diagnosticView.ZAV_AsWParam(), 0);
     }
 
+    static const simulator::Terrain earth = simulator::Terrain::Earth();
+    FlightSampler sampler(earth);
     const double durationS = options_.minutes * 60.0;
     double nextRowS = kRowSeconds;
     program.FlyWhile(kSampleMilliseconds, [&](double elapsed) {
@@ -118,11 +123,15 @@ HoldResult HoldFlight::Run(const std::function<void(const HoldRow&)>& onRow) {
       const simulator::TruthSnapshot truth = host.Observe();
       altitude.Sample(elapsed, truth.altitudeFt);
       heading.Sample(elapsed, truth.headingDeg);
-      speed.Sample(elapsed, truth.airspeedKt);
+      // The speed held is the one the HUD shows.
+      speed.Sample(elapsed, simulator::SpeedShownKt(truth));
       result.crashed = result.crashed || truth.crashed;
+      const ZAV_MainParent_Dialog& mainWindow = program.MainWindow();
+      sampler.Sample(elapsed, truth,
+                     FlightSampler::Held(mainWindow.ZAV_GetCommand(), mainWindow.ZAV_GetFlightStatus(),
+                                         program.Watched().statusRecords > 0));
       const bool last = elapsed >= durationS - 1e-6;
       if (elapsed >= nextRowS - 1e-6 || last) {
-        const ZAV_MainParent_Dialog& mainWindow = program.MainWindow();
         result.rows.push_back({elapsed, truth, mainWindow.ZAV_GetHUDStuff(), mainWindow.ZAV_GetFlightStatus()});
         if (onRow) {
           onRow(result.rows.back());
@@ -133,6 +142,7 @@ HoldResult HoldFlight::Run(const std::function<void(const HoldRow&)>& onRow) {
       result.last = truth;
       return !last;
     });
+    result.samples = sampler.Samples();
     result.statusRecords = program.Watched().statusRecords;
     result.disengaged = program.Watched().errors > 0 ||
                         program.MainWindow().ZAV_GetCommand().ZAV_Mode().ZAV_GetTheValue() != ZAV_MODE_FLYING;

@@ -8,12 +8,14 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ZAV_AutoPilot/Records/ZAV_FlightStatus.h"
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
 #include "ZAV_Platform/Core/Types.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
+#include "app/Flights/FlightSamples.h"
 #include "app/Flights/HeadlessProgram.h"
 
 namespace ornavel {
@@ -26,6 +28,8 @@ struct HoldOptions : ProgramSetup {
   std::optional<double> verticalSpeed;
   std::optional<double> bank;
   double minutes = 5.0;
+  // The folder the flight's charts go into; empty: none are drawn.
+  std::string plotsDir;
   // Called every quarter of a virtual second with the time flown and the
   // render window: what happens to the simulator during the flight.
   std::function<void(double elapsedS, platform::HWND renderWindow)> during;
@@ -74,6 +78,8 @@ struct HoldResult {
   double virtualSeconds = 0.0;
   double wallSeconds = 0.0;
   simulator::TruthSnapshot last;
+  // For the charts: the track and the targets held.
+  FlightSamples samples;
 };
 
 class HoldFlight {

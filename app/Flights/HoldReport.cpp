@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ZAVLIB/ZAV_FormatText.h"
+#include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "app/CommandLine/ReportText.h"
 
@@ -78,7 +79,7 @@ std::string FormatHoldRow(const HoldRow& row, const HoldOptions& o) {
                 ClockText(row.elapsedS).c_str(), Target(o.altitude, 6).c_str(), t.altitudeFt,
                 Value(h.ZAV_HasAltitude, h.ZAV_Measured_HUD_Altitude, 6, 0).c_str(), Target(o.heading, 4).c_str(),
                 Tidy(t.headingDeg, 1), Value(h.ZAV_HasHeading, h.ZAV_Measured_HUD_Heading, 4, 0).c_str(),
-                Target(o.speed, 4).c_str(), Tidy(t.airspeedKt, 1),
+                Target(o.speed, 4).c_str(), Tidy(simulator::SpeedShownKt(t), 1),
                 Value(h.ZAV_HasSpeed, h.ZAV_Measured_HUD_Speed, 4, 0).c_str(), Target(o.bank, 4).c_str(),
                 Tidy(t.bankDeg, 1), Value(h.ZAV_HasBank, h.ZAV_Measured_HUD_Bank, 4, 0).c_str(),
                 Target(o.verticalSpeed, 6).c_str(), Tidy(t.verticalSpeedFpm, 0),

@@ -2,10 +2,38 @@
 
 #include "ZAV_Simulator/Model/Terrain.h"
 #include "app/Flights/MissionReport.h"
+#include "app/Flights/Plots/FlightCharts.h"
 
 namespace ornavel {
 
+bool ChartsFolderReady(const std::string& folder, Console& console) {
+  if (folder.empty()) {
+    return true;
+  }
+  if (const std::string problem = FlightCharts::Prepare(folder); !problem.empty()) {
+    console.Note("--plots: " + problem);
+    return false;
+  }
+  return true;
+}
+
+ExitCode WriteCharts(const FlightSamples& samples, const std::string& folder, Console& console) {
+  std::vector<std::string> written;
+  if (const std::string problem = FlightCharts::Write(samples, folder, &written); !problem.empty()) {
+    console.Note("--plots: " + problem);
+    return ExitCode::Failed;
+  }
+  std::string names;
+  for (const std::string& name : written) names += (names.empty() ? "" : ", ") + name;
+  console.Out() << "Charts in " << folder << ": " << names << "\n" << std::flush;
+  return ExitCode::Done;
+}
+
 ExitCode FlyMission(const MissionOptions& options, const std::string& summaryJson, Console& console) {
+  // An unwritable folder is found before the flight, not after it.
+  if (!ChartsFolderReady(options.plotsDir, console)) {
+    return ExitCode::Failed;
+  }
   std::ostream& out = console.Out();
   out << FormatMissionHeading(options) << std::flush;
   const MissionResult result = MissionFlight(options).Run(
@@ -15,14 +43,19 @@ ExitCode FlyMission(const MissionOptions& options, const std::string& summaryJso
     out << FormatTrial(trial);
   }
   out << FormatMissionSummary(options, result) << std::flush;
+  ExitCode verdict = result.Completed(options) ? ExitCode::Done : ExitCode::Failed;
+  if (!options.plotsDir.empty() && WriteCharts(result.samples, options.plotsDir, console) != ExitCode::Done) {
+    verdict = ExitCode::Failed;
+  }
   JsonObject summary = console.Summary();
   AddMissionSummary(summary, options, result);
-  return console.WriteSummary(summaryJson, std::move(summary),
-                              result.Completed(options) ? ExitCode::Done : ExitCode::Failed);
+  return console.WriteSummary(summaryJson, std::move(summary), verdict);
 }
 
 simulator::InFlightStart OverThreshold(const std::string& runway, simulator::InFlightStart start) {
-  const simulator::Runway* found = simulator::Terrain::Earth().FindRunway(runway);
+  // The terrain outlives the runway read from it.
+  const simulator::Terrain earth = simulator::Terrain::Earth();
+  const simulator::Runway* found = earth.FindRunway(runway);
   start.latitude = found->thresholdLatitude;
   start.longitude = found->thresholdLongitude;
   return start;

@@ -8,8 +8,11 @@
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointsInfo.h"
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
+#include "ZAV_Simulator/Host/HudPicture.h"
+#include "ZAV_Simulator/Model/FlightModel.h"
 #include "ZAV_Simulator/Model/Earth.h"
 #include "ZAV_Simulator/Model/Terrain.h"
+#include "app/Flights/FlightSampler.h"
 
 namespace ornavel {
 
@@ -42,6 +45,12 @@ const simulator::Runway* RunwayUnder(const simulator::Terrain& terrain, const si
   return best;
 }
 
+// The world the simulator flies in, made once.
+const simulator::Terrain& Earth() {
+  static const simulator::Terrain earth = simulator::Terrain::Earth();
+  return earth;
+}
+
 // Watches the truth for touch-downs and the roll-outs after them.
 class LandingWatch {
  public:
@@ -49,20 +58,30 @@ class LandingWatch {
 
   // Gives the landing that has just been completed (stopped), if any.
   const Landing* Sample(double elapsed, const simulator::TruthSnapshot& truth) {
-    const simulator::Terrain& terrain = Terrain();
+    const simulator::Terrain& terrain = Earth();
     if (!truth.onGround) {
-      airborne_ = true;
+      if (!airborne_) {
+        airborne_ = true;
+        bouncing_ = rolling_;
+        leftGroundS_ = elapsed;
+      }
       rolling_ = false;
       return nullptr;
     }
-    if (airborne_) {
+    if (airborne_ && bouncing_ && elapsed - leftGroundS_ < simulator::FlightModel::kBounceSeconds) {
+      // Back on the ground at once: the same landing, as hard as its hardest contact.
+      airborne_ = false;
+      rolling_ = true;
+      landings_.back().sinkFpm = truth.landingSinkFpm;
+      landings_.back().crashed = truth.crashed;
+    } else if (airborne_) {
       airborne_ = false;
       rolling_ = true;
       Landing landing;
       landing.elapsedS = elapsed;
-      landing.sinkFpm = truth.touchdownSinkFpm;
+      landing.sinkFpm = truth.landingSinkFpm;
       landing.bankDeg = truth.bankDeg;
-      landing.speedKt = truth.airspeedKt;
+      landing.speedKt = simulator::SpeedShownKt(truth);
       landing.crashed = truth.crashed;
       if ((runway_ = RunwayUnder(terrain, truth, touchdown_)) != nullptr) {
         landing.runway = runway_->name;
@@ -87,14 +106,11 @@ class LandingWatch {
   }
 
  private:
-  static const simulator::Terrain& Terrain() {
-    static const simulator::Terrain earth = simulator::Terrain::Earth();
-    return earth;
-  }
-
   std::vector<Landing>& landings_;
   bool airborne_ = false;
   bool rolling_ = false;
+  bool bouncing_ = false;  // left the ground while rolling out
+  double leftGroundS_ = 0.0;
   const simulator::Runway* runway_ = nullptr;
   simulator::Runway::Offset touchdown_;
 };
@@ -111,9 +127,10 @@ bool MissionResult::Completed(const MissionOptions& options) const {
     case Mission::Plan:
       return planDone && stopped;
     case Mission::Circuits: {
+      // In a row, without incident: every one stopped on the runway.
       int onRunway = 0;
       for (const Landing& landing : landings) onRunway += landing.stoppedOnRunway ? 1 : 0;
-      return onRunway >= options.circuits;
+      return onRunway >= options.circuits && onRunway == static_cast<int>(landings.size());
     }
     case Mission::Tune:
       return !trials.empty();
@@ -152,6 +169,10 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
     }
 
     LandingWatch landings(result.landings);
+    FlightSampler sampler(Earth());
+    if (options_.mission == Mission::Plan) {
+      sampler.Plan(options_.plan);
+    }
     bool wasOnGround = host.Observe().onGround;
     bool awaitingDeparture = false;
     double departureRunwayHeading = 0.0;
@@ -165,8 +186,15 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
       const ZAV_AutopilotCommand& command = mainWindow.ZAV_GetCommand();
       result.crashed = result.crashed || truth.crashed;
       result.planDone = program.Watched().planDone;
-      if (const Landing* landed = landings.Sample(elapsed, truth)) {
-        circuitsLanded += landed->stoppedOnRunway ? 1 : 0;
+      sampler.Sample(elapsed, truth,
+                     FlightSampler::Held(command, mainWindow.ZAV_GetFlightStatus(), program.Watched().statusRecords > 0));
+      const std::size_t landingsBefore = result.landings.size();
+      const Landing* landed = landings.Sample(elapsed, truth);
+      if (result.landings.size() > landingsBefore) {
+        sampler.Landed(result.landings.back().runway);
+      }
+      if (landed != nullptr) {
+        ++circuitsLanded;
         if (onLanding) onLanding(*landed);
       }
       const double commandedHeading = command.ZAV_HeadingCommanded().ZAV_GetTheValue();
@@ -220,6 +248,7 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
     result.timedOut = result.virtualSeconds >= durationS - 1e-6 && !result.Completed(options_);
     result.statusRecords = program.Watched().statusRecords;
     result.disengaged = program.Watched().errors > 0;
+    result.samples = sampler.Samples();
     if (options_.mission == Mission::Circuits) {
       program.Panel().ZAV_SetCircuit(false);
     }

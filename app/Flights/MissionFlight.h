@@ -14,6 +14,7 @@
 
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointInfoCStrings.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
+#include "app/Flights/FlightSamples.h"
 #include "app/Flights/HeadlessProgram.h"
 
 namespace ornavel {
@@ -28,6 +29,8 @@ struct MissionOptions : ProgramSetup {
   int circuits = 1;
   // The flight ends after this long whatever happens.
   double maxMinutes = 60.0;
+  // The folder the flight's charts go into; empty: none are drawn.
+  std::string plotsDir;
 };
 
 // One touch-down, from the truth: where on which runway, and the roll-out.
@@ -76,6 +79,8 @@ struct MissionResult {
   double virtualSeconds = 0.0;
   double wallSeconds = 0.0;
   simulator::TruthSnapshot last;
+  // For the charts: the track, the targets held, each landing's approach.
+  FlightSamples samples;
 
   // The plan flown to its end (or every circuit landed) without a crash,
   // standing still at the end.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ZAVLIB/ZAV_FormatText.h"
+#include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "app/CommandLine/ReportText.h"
 
@@ -45,7 +46,7 @@ std::string FormatMissionRow(const MissionRow& r) {
   const std::string waypoint = r.waypoint >= 0 ? ZAV_FormatText("%d", r.waypoint + 1) : "-";
   const std::string toGo = r.secondsToGo >= 0 ? ZAV_FormatText("%ds", r.secondsToGo) : "-";
   return ZAV_FormatText("%8s | %4s %6s | %7.0f %6.1f %5.0f | %6.0f %6.0f %5.0f |%s%s\n", ClockTextWithHours(r.elapsedS).c_str(),
-                waypoint.c_str(), toGo.c_str(), t.altitudeFt, t.airspeedKt, t.headingDeg, r.commandedAltitude,
+                waypoint.c_str(), toGo.c_str(), t.altitudeFt, simulator::SpeedShownKt(t), t.headingDeg, r.commandedAltitude,
                 r.commandedSpeed, r.commandedHeading, t.onGround ? " on the ground" : "",
                 t.crashed ? " CRASHED" : "");
 }
