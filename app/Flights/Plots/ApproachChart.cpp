@@ -13,6 +13,13 @@
 
 namespace ornavel {
 
+namespace {
+
+// The autopilot's glide path aims this high over the threshold.
+constexpr int kCrossingFt = 50;
+
+}  // namespace
+
 std::unique_ptr<QChart> ApproachChart::Make(const Approach& approach, int number) {
   auto chart = std::make_unique<QChart>();
   ChartPicture::Style(*chart, QString("Approach to %1 (landing %2)").arg(QString::fromStdString(approach.runway)).arg(number));
@@ -34,10 +41,11 @@ std::unique_ptr<QChart> ApproachChart::Make(const Approach& approach, int number
     lowestFt = std::min(lowestFt, sample.aboveThresholdFt);
   }
   auto* path = new QLineSeries(chart.get());
-  path->setName(QString("%1° glide path").arg(kGlidePathDeg, 0, 'f', 0));
-  path->append(farthestFt / simulator::kFeetPerNauticalMile, farthestFt * slope);
-  path->append(0.0, 0.0);
-  highestFt = std::max(highestFt, farthestFt * slope);
+  path->setName(QString("%1° glide path, %2 ft over the threshold").arg(kGlidePathDeg, 0, 'f', 0).arg(kCrossingFt));
+  path->append(farthestFt / simulator::kFeetPerNauticalMile, kCrossingFt + farthestFt * slope);
+  // On down to the runway, where the path meets it past the threshold.
+  path->append(-kCrossingFt / slope / simulator::kFeetPerNauticalMile, 0.0);
+  highestFt = std::max(highestFt, kCrossingFt + farthestFt * slope);
   ChartPicture::AddSeries(*chart, path, ChartPicture::kTarget, 2.0, true);
   ChartPicture::AddSeries(*chart, flown, ChartPicture::kMeasured, 2.5, false);
 
