@@ -133,7 +133,7 @@ bool MissionResult::Completed(const MissionOptions& options) const {
       return onRunway >= options.circuits && onRunway == static_cast<int>(landings.size());
     }
     case Mission::Tune:
-      return !trials.empty();
+      return !trials.empty() && landings.empty();  // flown in the air throughout
   }
   return false;
 }
@@ -163,6 +163,15 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
         program.Panel().ZAV_SetCircuit(true);
         break;
       case Mission::Tune:
+        // The tuning holds speed and heading at whatever the panel has: as a
+        // pilot would, set them to the start's first.
+        if (options_.air) {
+          ZAV_NormalView_Panel& panel = program.Panel();
+          panel.ZAV_EnterSpeed(static_cast<int>(std::lround(options_.air->airspeedKt)));
+          panel.ZAV_SetSpeedHeld(true);
+          panel.ZAV_EnterHeading(static_cast<int>(std::lround(options_.air->headingDeg)) % 360);
+          panel.ZAV_SetHeadingHeld(true);
+        }
         program.Panel().ZAV_SetEngaged(true);
         mainWindow.PostMessage(ZAV_MSG_TOGGLE, ZAV_ID_TUNE_PID, 1);
         break;

@@ -105,4 +105,29 @@ TEST(MissionFlightTest, LandsAndStopsOnTheRunwayInASteadyWind) {
   }
 }
 
+
+// The "Tune PID Controllers" button from level flight: trials at the test
+// altitude, the next one higher after a failed trial, and the aircraft kept
+// in the air at the speed and heading it started with.
+TEST(MissionFlightTest, TuningRunsTrialsAndRaisesTheTestAltitudeAfterAFailedOne) {
+  ornavel::MissionOptions options;
+  options.mission = ornavel::Mission::Tune;
+  options.air = simulator::InFlightStart{51.4775, -0.4617, 1000.0, 270.0, 120.0};
+  options.maxMinutes = 4.0;
+  const ornavel::MissionResult result = ornavel::MissionFlight(options).Run();
+
+  EXPECT_TRUE(result.Completed(options));
+  EXPECT_TRUE(result.landings.empty());
+  ASSERT_GE(result.trials.size(), 2u);
+  EXPECT_EQ(result.trials.front().testAltitudeFt, 1000.0);
+  bool raised = false;
+  for (std::size_t n = 1; n < result.trials.size(); ++n) {
+    const double rise = result.trials[n].testAltitudeFt - result.trials[n - 1].testAltitudeFt;
+    EXPECT_TRUE(rise == 0.0 || rise == 1000.0) << rise;
+    raised = raised || rise == 1000.0;
+  }
+  EXPECT_TRUE(raised);
+  EXPECT_GT(result.last.altitudeFt, 500.0);
+}
+
 }  // namespace
