@@ -18,7 +18,9 @@ namespace fixture {
 
 constexpr double kTickS = 0.25;
 constexpr double kSpeedKt = 90.0;
-constexpr double kAimPastThresholdFt = 1000.0;
+// Long, about 100 ft over the threshold: the approach chart shows the glide
+// path beside the flight, not under it.
+constexpr double kAimPastThresholdFt = 2000.0;
 constexpr double kRollFt = 2000.0;
 
 struct Moment {
