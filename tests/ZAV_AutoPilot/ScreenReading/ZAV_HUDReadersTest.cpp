@@ -101,6 +101,8 @@ TEST_F(FindHUDFailureTest, WithSaveBitmapsOnTheWindowCaptureIsDumpedAtClientSize
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ornavel_findhud_dump_test";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
+  // Dumps refuse a folder others may write, which the umask could leave.
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   ZAV_BitmapDumpFolder() = folder.string() + "/";
   TestWindow window(100, 100, 640, 480);
   window.Show();
