@@ -23,20 +23,16 @@ const ornavel::RegisteredCommand registration(
       auto arguments = std::make_shared<TuneArguments>();
       ornavel::MissionOptions& flight = arguments->flight;
       flight.mission = ornavel::Mission::Tune;
-      command.Add(ornavel::options::kAircraft, flight.aircraft);
-      command.Add(ornavel::options::kRunway, flight.runway);
+      ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
       command.Add(ornavel::NumberOption<double>{"--minutes", "Virtual minutes to tune", 0.0, 600.0, 10.0}.AboveLow(),
                   flight.maxMinutes);
-      command.Add(ornavel::options::kWind, flight.wind);
-      command.Add(ornavel::options::kRecord, flight.recordFile);
-      command.Add(ornavel::options::kPlots, flight.plotsDir);
-      command.Add(ornavel::options::kFastPosition, flight.fastPosition);
-      command.Add(ornavel::options::kSummaryJson, arguments->summaryJson);
       command.Runs([arguments](ornavel::Console& console) {
         ornavel::MissionOptions& o = arguments->flight;
         // Level at the first test altitude, at a speed the aircraft cruises at.
         const double speed = o.aircraft == simulator::AircraftType::SR22 ? 120.0 : 250.0;
-        const double heading = simulator::Terrain::Earth().FindRunway(o.runway)->headingDeg;
+        // The terrain kept while its runway is read: FindRunway points into it.
+        const simulator::Terrain earth = simulator::Terrain::Earth();
+        const double heading = earth.FindRunway(o.runway)->headingDeg;
         o.air = ornavel::OverThreshold(o.runway, simulator::InFlightStart{0, 0, 1000.0, heading, speed});
         return ornavel::FlyMission(o, arguments->summaryJson, console);
       });
