@@ -26,15 +26,7 @@ const ornavel::RegisteredCommand registration(
       ornavel::MissionOptions& flight = arguments->flight;
       flight.mission = ornavel::Mission::Circuits;
       command.Add(ornavel::NumberOption<int>{"--count", "Circuits to fly", 1, 100, 1}, flight.circuits);
-      command.Add(ornavel::options::kAircraft, flight.aircraft);
-      command.Add(ornavel::options::kRunway, flight.runway);
-      command.Add(ornavel::options::kWind, flight.wind);
-      command.Add(ornavel::options::kWidth, flight.width);
-      command.Add(ornavel::options::kHeight, flight.height);
-      command.Add(ornavel::options::kRecord, flight.recordFile);
-      command.Add(ornavel::options::kPlots, flight.plotsDir);
-      command.Add(ornavel::options::kFastPosition, flight.fastPosition);
-      command.Add(ornavel::options::kSummaryJson, arguments->summaryJson);
+      ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
       command.Runs([arguments](ornavel::Console& console) {
         arguments->flight.maxMinutes = kMinutesPerCircuit * arguments->flight.circuits;
         return ornavel::FlyMission(arguments->flight, arguments->summaryJson, console);

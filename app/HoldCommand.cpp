@@ -75,9 +75,8 @@ const ornavel::RegisteredCommand registration(
     [](ornavel::Command& command) {
       auto arguments = std::make_shared<HoldArguments>();
       ornavel::HoldOptions& flight = arguments->flight;
-      command.Add(ornavel::options::kAircraft, flight.aircraft);
+      ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
       command.Add(ornavel::options::kAir, arguments->air);
-      command.Add(ornavel::options::kRunway, flight.runway);
       CLI::Option* altitude = command.Add(ornavel::options::kAltitude, flight.altitude);
       CLI::Option* heading = command.Add(ornavel::options::kHeading, flight.heading);
       command.Add(ornavel::options::kSpeed, flight.speed);
@@ -85,13 +84,6 @@ const ornavel::RegisteredCommand registration(
       command.Add(ornavel::options::kVerticalSpeed, flight.verticalSpeed)->excludes(altitude);
       command.Add(ornavel::options::kBank, flight.bank)->excludes(heading);
       command.Add(ornavel::options::kMinutes, flight.minutes);
-      command.Add(ornavel::options::kWind, flight.wind);
-      command.Add(ornavel::options::kWidth, flight.width);
-      command.Add(ornavel::options::kHeight, flight.height);
-      command.Add(ornavel::options::kRecord, flight.recordFile);
-      command.Add(ornavel::options::kFastPosition, flight.fastPosition);
-      command.Add(ornavel::options::kPlots, flight.plotsDir);
-      command.Add(ornavel::options::kSummaryJson, arguments->summaryJson);
       command.Runs([arguments](ornavel::Console& console) { return RunHold(*arguments, console); });
     });
 

@@ -58,20 +58,12 @@ const ornavel::RegisteredCommand registration(
       ornavel::MissionOptions& flight = arguments->flight;
       command.Add(ornavel::PathOption{"file", "The flight plan file to fly; without it, the plan built into the program", {}},
                   arguments->file);
-      command.Add(ornavel::options::kAircraft, flight.aircraft);
-      command.Add(ornavel::options::kRunway, flight.runway);
+      ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
       command.Add(ornavel::options::kAir, arguments->air);
       command.Add(ornavel::NumberOption<double>{"--max-minutes", "Virtual minutes after which the flight ends",
                                                 0.0, 600.0, 60.0}
                       .AboveLow(),
                   flight.maxMinutes);
-      command.Add(ornavel::options::kWind, flight.wind);
-      command.Add(ornavel::options::kWidth, flight.width);
-      command.Add(ornavel::options::kHeight, flight.height);
-      command.Add(ornavel::options::kRecord, flight.recordFile);
-      command.Add(ornavel::options::kPlots, flight.plotsDir);
-      command.Add(ornavel::options::kFastPosition, flight.fastPosition);
-      command.Add(ornavel::options::kSummaryJson, arguments->summaryJson);
       command.Runs([arguments](ornavel::Console& console) { return RunPlan(*arguments, console); });
     });
 

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "app/CommandLine/Command.h"
+#include "app/Flights/HeadlessProgram.h"
+
 namespace ornavel {
 
 namespace {
@@ -109,5 +112,17 @@ const TargetOption kVerticalSpeed{{"--vertical-speed", "Hold this vertical speed
 const TargetOption kBank{{"--bank", "Hold this bank, deg (right wing down positive)", -180.0, 180.0}};
 
 }  // namespace options
+
+void AddFlightOptions(Command& command, ProgramSetup& setup, std::string& plotsDir, std::string& summaryJson) {
+  command.Add(options::kAircraft, setup.aircraft);
+  command.Add(options::kRunway, setup.runway);
+  command.Add(options::kWind, setup.wind);
+  command.Add(options::kWidth, setup.width);
+  command.Add(options::kHeight, setup.height);
+  command.Add(options::kRecord, setup.recordFile);
+  command.Add(options::kFastPosition, setup.fastPosition);
+  command.Add(options::kPlots, plotsDir);
+  command.Add(options::kSummaryJson, summaryJson);
+}
 
 }  // namespace ornavel

@@ -86,4 +86,12 @@ extern const TargetOption kBank;
 
 }  // namespace options
 
+class Command;
+struct ProgramSetup;
+
+// The options every flight command takes alike, into setup and the two
+// names: aircraft, runway, wind, the render window's size, the recorder,
+// the position fixes, the charts and the summary.
+void AddFlightOptions(Command& command, ProgramSetup& setup, std::string& plotsDir, std::string& summaryJson);
+
 }  // namespace ornavel
