@@ -15,24 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/ProgramRun.h"
+
 namespace ornavel {
 namespace {
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunWith(const std::vector<std::string>& arguments) {
-  std::ostringstream out;
-  std::ostringstream err;
-  Outcome run;
-  run.status = RunProgram(arguments, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 std::string Shown(const std::vector<std::string>& arguments) {
   std::string text = "ornavel";

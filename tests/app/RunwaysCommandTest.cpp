@@ -21,6 +21,7 @@
 #include "ZAV_Simulator/Model/Terrain.h"
 #include "app/CommandLine/ChoiceOption.h"
 #include "app/CommandLine/Program.h"
+#include "tests/app/ProgramRun.h"
 
 namespace ornavel {
 namespace {
@@ -81,22 +82,6 @@ std::optional<double> Angle(const std::string& text, const char* hemispheres) {
   if (letter[0] == hemispheres[0]) return value;
   if (letter[0] == hemispheres[1]) return -value;
   return std::nullopt;
-}
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunWith(const std::vector<std::string>& arguments) {
-  std::ostringstream out;
-  std::ostringstream err;
-  Outcome run;
-  run.status = RunProgram(arguments, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
