@@ -48,6 +48,7 @@ void FlightModel::StartFlight() {
   touchdownSinkFpm_ = 0.0;
   landingSinkFpm_ = 0.0;
   airborneS_ = 0.0;
+  landings_ = 0;
 }
 
 void FlightModel::PlaceOnRunway(const Runway& runway, double alongFt) {
@@ -245,7 +246,12 @@ void FlightModel::TouchDownIfLanded() {
 // or the gear not down, and that is the end of it.
 void FlightModel::TouchDown() {
   touchdownSinkFpm_ = -lastClimbFtS_ * kSecondsPerMinute;
-  landingSinkFpm_ = airborneS_ < kBounceSeconds ? std::max(landingSinkFpm_, touchdownSinkFpm_) : touchdownSinkFpm_;
+  if (airborneS_ < kBounceSeconds) {
+    landingSinkFpm_ = std::max(landingSinkFpm_, touchdownSinkFpm_);
+  } else {
+    ++landings_;
+    landingSinkFpm_ = touchdownSinkFpm_;
+  }
   crashed_ = ground_.Wrecks(touchdownSinkFpm_, bankDeg_);
   const Vec3 nose = HorizontalDirection(LocalFrameAt(position_), headingDeg_);
   speedFtS_ = crashed_ ? 0.0 : std::max(0.0, Dot(lastGroundVelocity_, nose));
@@ -287,6 +293,7 @@ TruthSnapshot FlightModel::Snapshot() const {
   s.crashed = crashed_;
   s.touchdownSinkFpm = touchdownSinkFpm_;
   s.landingSinkFpm = landingSinkFpm_;
+  s.landings = landings_;
   return s;
 }
 

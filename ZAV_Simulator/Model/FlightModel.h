@@ -7,6 +7,7 @@
 // the ground contact are parts of their own; this class holds the motion,
 // moves the point mass and hands each step to the parts that act in it.
 
+#include <cstdint>
 #include <memory>
 
 #include "ZAV_Simulator/Model/Aerodynamics.h"
@@ -100,6 +101,7 @@ class FlightModel {
   double touchdownSinkFpm_ = 0.0;
   double landingSinkFpm_ = 0.0;
   double airborneS_ = 0.0;  // since the wheels last left the ground
+  std::uint32_t landings_ = 0;
   double groundElevationFt_ = 0.0;
   Vec3 lastGroundVelocity_{};
   double lastClimbFtS_ = 0.0;

@@ -40,6 +40,7 @@ struct TruthSnapshot {
   bool crashed = false;               // hit the ground too hard: it moves no more
   double touchdownSinkFpm = 0.0;      // rate of descent at the last touch-down
   double landingSinkFpm = 0.0;        // the hardest touch-down of the latest landing, bounces included
+  std::uint32_t landings = 0;         // since placed; a bounce is no new one
 };
 
 }  // namespace simulator

@@ -1,6 +1,7 @@
 #include "app/Flights/MissionFlight.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 
@@ -9,7 +10,6 @@
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Simulator/Host/HudPicture.h"
-#include "ZAV_Simulator/Model/FlightModel.h"
 #include "ZAV_Simulator/Model/Earth.h"
 #include "ZAV_Simulator/Model/Terrain.h"
 #include "app/Flights/FlightSampler.h"
@@ -60,22 +60,10 @@ class LandingWatch {
   const Landing* Sample(double elapsed, const simulator::TruthSnapshot& truth) {
     const simulator::Terrain& terrain = Earth();
     if (!truth.onGround) {
-      if (!airborne_) {
-        airborne_ = true;
-        bouncing_ = rolling_;
-        leftGroundS_ = elapsed;
-      }
-      rolling_ = false;
       return nullptr;
     }
-    if (airborne_ && bouncing_ && elapsed - leftGroundS_ < simulator::FlightModel::kBounceSeconds) {
-      // Back on the ground at once: the same landing, as hard as its hardest contact.
-      airborne_ = false;
-      rolling_ = true;
-      landings_.back().sinkFpm = truth.landingSinkFpm;
-      landings_.back().crashed = truth.crashed;
-    } else if (airborne_) {
-      airborne_ = false;
+    if (truth.landings != landingsSeen_) {
+      landingsSeen_ = truth.landings;
       rolling_ = true;
       Landing landing;
       landing.elapsedS = elapsed;
@@ -89,6 +77,10 @@ class LandingWatch {
         landing.fromCentrelineFt = touchdown_.acrossFt;
       }
       landings_.push_back(landing);
+    } else if (rolling_) {
+      // A bounce is the same landing, as hard as its hardest contact.
+      landings_.back().sinkFpm = truth.landingSinkFpm;
+      landings_.back().crashed = truth.crashed;
     }
     if (rolling_ && truth.groundSpeedKt < kStoppedKt) {
       rolling_ = false;
@@ -107,10 +99,8 @@ class LandingWatch {
 
  private:
   std::vector<Landing>& landings_;
-  bool airborne_ = false;
-  bool rolling_ = false;
-  bool bouncing_ = false;  // left the ground while rolling out
-  double leftGroundS_ = 0.0;
+  std::uint32_t landingsSeen_ = 0;
+  bool rolling_ = false;  // a landing not yet stopped
   const simulator::Runway* runway_ = nullptr;
   simulator::Runway::Offset touchdown_;
 };

@@ -337,6 +337,8 @@ TEST(FlightModelTest, ALandingsSinkKeepsTheHardestContactThroughABounce) {
   ASSERT_LT(airborne, FlightModel::kBounceSeconds);
   ASSERT_LT(second.touchdownSinkFpm, first.touchdownSinkFpm);
   EXPECT_EQ(second.landingSinkFpm, first.touchdownSinkFpm);
+  EXPECT_EQ(first.landings, 1u);
+  EXPECT_EQ(second.landings, 1u) << "a bounce is no new landing";
 }
 
 }  // namespace
