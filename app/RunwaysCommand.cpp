@@ -70,7 +70,7 @@ std::string Row(const simulator::Runway& runway) {
 }
 
 ornavel::ExitCode RunRunways(const RunwaysArguments& arguments, ornavel::Console& console) {
-  const simulator::Terrain earth = simulator::Terrain::Earth();
+  const simulator::Terrain& earth = simulator::Terrain::Earth();
   std::ostream& out = console.Out();
   out << "The simulator's runways, both ends of each: the threshold's latitude and longitude (degrees),\n"
          "elevation, heading (true) and length, then a take-off and a landing line for a flight plan\n"

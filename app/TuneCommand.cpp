@@ -30,9 +30,7 @@ const ornavel::RegisteredCommand registration(
         ornavel::MissionOptions& o = arguments->flight;
         // Level at the first test altitude, at a speed the aircraft cruises at.
         const double speed = o.aircraft == simulator::AircraftType::SR22 ? 120.0 : 250.0;
-        // The terrain kept while its runway is read: FindRunway points into it.
-        const simulator::Terrain earth = simulator::Terrain::Earth();
-        const double heading = earth.FindRunway(o.runway)->headingDeg;
+        const double heading = simulator::Terrain::Earth().FindRunway(o.runway)->headingDeg;
         o.air = ornavel::OverThreshold(o.runway, simulator::InFlightStart{0, 0, 1000.0, heading, speed});
         return ornavel::FlyMission(o, arguments->summaryJson, console);
       });

@@ -97,7 +97,12 @@ double Smoothstep(double edge0, double edge1, double x) {
 
 }  // namespace
 
-Terrain Terrain::Earth() {
+const Terrain& Terrain::Earth() {
+  static const Terrain earth = MakeEarth();
+  return earth;
+}
+
+Terrain Terrain::MakeEarth() {
   Terrain terrain;
   SplitMix random(20902231);
   auto makeWaves = [&random](std::vector<Wave>& waves, double wavelengthNm, double amplitudeFt, int count) {

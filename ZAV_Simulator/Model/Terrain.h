@@ -14,8 +14,9 @@ namespace simulator {
 
 class Terrain {
  public:
-  // The world the simulator flies in, with its airports.
-  static Terrain Earth();
+  // The world the simulator flies in, with its airports: made once, so that
+  // what it hands out (runways) lives as long as the program.
+  static const Terrain& Earth();
   // A level world (for trials): the same elevation everywhere.
   static Terrain Flat(double elevationFt, std::vector<Runway> runways = {});
 
@@ -30,6 +31,7 @@ class Terrain {
   const Runway* FindRunway(std::string_view name) const;
 
  private:
+  static Terrain MakeEarth();
   struct Wave {
     Vec3 direction;        // unit
     double frequency = 0;  // radians of phase per radian of arc

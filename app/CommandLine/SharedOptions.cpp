@@ -20,7 +20,7 @@ std::vector<std::pair<std::string, simulator::AircraftType>> AircraftChoices() {
 
 std::vector<std::pair<std::string, std::string>> RunwayChoices() {
   std::vector<std::pair<std::string, std::string>> choices;
-  const simulator::Terrain earth = simulator::Terrain::Earth();
+  const simulator::Terrain& earth = simulator::Terrain::Earth();
   for (const simulator::Runway& runway : earth.Runways()) {
     choices.emplace_back(runway.name, runway.name);
   }

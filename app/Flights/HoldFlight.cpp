@@ -112,8 +112,7 @@ HoldResult HoldFlight::Run(const std::function<void(const HoldRow&)>& onRow) {
       program.MainWindow().PostMessage(ZAV_MSG_COMMANDS, diagnosticView.ZAV_AsWParam(), 0);
     }
 
-    static const simulator::Terrain earth = simulator::Terrain::Earth();
-    FlightSampler sampler(earth);
+    FlightSampler sampler(simulator::Terrain::Earth());
     const double durationS = options_.minutes * 60.0;
     double nextRowS = kRowSeconds;
     program.FlyWhile(kSampleMilliseconds, [&](double elapsed) {

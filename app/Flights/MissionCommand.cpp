@@ -53,9 +53,7 @@ ExitCode FlyMission(const MissionOptions& options, const std::string& summaryJso
 }
 
 simulator::InFlightStart OverThreshold(const std::string& runway, simulator::InFlightStart start) {
-  // The terrain outlives the runway read from it.
-  const simulator::Terrain earth = simulator::Terrain::Earth();
-  const simulator::Runway* found = earth.FindRunway(runway);
+  const simulator::Runway* found = simulator::Terrain::Earth().FindRunway(runway);
   start.latitude = found->thresholdLatitude;
   start.longitude = found->thresholdLongitude;
   return start;

@@ -45,12 +45,6 @@ const simulator::Runway* RunwayUnder(const simulator::Terrain& terrain, const si
   return best;
 }
 
-// The world the simulator flies in, made once.
-const simulator::Terrain& Earth() {
-  static const simulator::Terrain earth = simulator::Terrain::Earth();
-  return earth;
-}
-
 // Watches the truth for touch-downs and the roll-outs after them.
 class LandingWatch {
  public:
@@ -58,7 +52,7 @@ class LandingWatch {
 
   // Gives the landing that has just been completed (stopped), if any.
   const Landing* Sample(double elapsed, const simulator::TruthSnapshot& truth) {
-    const simulator::Terrain& terrain = Earth();
+    const simulator::Terrain& terrain = simulator::Terrain::Earth();
     if (!truth.onGround) {
       return nullptr;
     }
@@ -168,7 +162,7 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
     }
 
     LandingWatch landings(result.landings);
-    FlightSampler sampler(Earth());
+    FlightSampler sampler(simulator::Terrain::Earth());
     if (options_.mission == Mission::Plan) {
       sampler.Plan(options_.plan);
     }
