@@ -10,6 +10,7 @@
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointInfoCStrings.h"
 #include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
 #include "ZAV_AutoPilot/Records/ZAV_FlightStatus.h"
+#include "ZAV_Simulator/Model/Earth.h"
 #include "ZAV_Simulator/Model/Terrain.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
 #include "app/Flights/FlightSamples.h"
@@ -20,11 +21,11 @@ class FlightSampler {
  public:
   static constexpr double kEverySeconds = 1.0;
   // An approach is cut from this far out (feet before the threshold) ...
-  static constexpr double kApproachFromFt = 6.0 * 6076.1155;
+  static constexpr double kApproachFromFt = 6.0 * simulator::kFeetPerNauticalMile;
   // ... while the track keeps within this of the runway's heading ...
   static constexpr double kApproachHeadingDeg = 45.0;
   // ... and the runways drawn are those the track came this near.
-  static constexpr double kRunwayNearFt = 3.0 * 6076.1155;
+  static constexpr double kRunwayNearFt = 3.0 * simulator::kFeetPerNauticalMile;
 
   // terrain: where the runways are; it must outlive the sampler.
   explicit FlightSampler(const simulator::Terrain& terrain);

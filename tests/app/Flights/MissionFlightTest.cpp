@@ -65,16 +65,11 @@ constexpr const char* kLandOnEgll27 = "Land EGLL 27, Land, 51.477500 N, 0.461700
 
 // On the 3 degree path to EGLL 27, this far out, at the final approach speed.
 simulator::InFlightStart OnFinal(double miles) {
-  const simulator::Terrain earth = simulator::Terrain::Earth();
-  for (const simulator::Runway& runway : earth.Runways()) {
-    if (runway.name == "EGLL 27") {
-      const double outFt = miles * 6076.1155;
-      const simulator::LatLon at = simulator::ToLatLon(runway.PointAt(-outFt, 0.0));
-      return {at.latitude, at.longitude, 83.0 + 50.0 + outFt * std::tan(3.0 * M_PI / 180.0), 270.0, 95.0};
-    }
-  }
-  ADD_FAILURE() << "no EGLL 27";
-  return {};
+  const simulator::Runway& runway = *simulator::Terrain::Earth().FindRunway("EGLL 27");
+  const double outFt = miles * simulator::kFeetPerNauticalMile;
+  const simulator::LatLon at = simulator::ToLatLon(runway.PointAt(-outFt, 0.0));
+  return {at.latitude, at.longitude, runway.elevationFt + 50.0 + outFt * std::tan(simulator::Radians(3.0)),
+          runway.headingDeg, 95.0};
 }
 
 TEST(MissionFlightTest, LandsAndStopsOnTheRunwayInASteadyWind) {
