@@ -137,13 +137,6 @@ bool ZAV_HUDReaders::ZAV_FindHUD(HWND GoogleEarth_RenderHwnd, ZAV_Thread_HUD_Stu
   ZAV_AutoReleaseCDC autoRelease(&pDesktopCDC, &desktop);
   pDesktopCDC = platform::GetDC(desktop);
   ZAV_CHECK(pDesktopCDC != nullptr);
-  CDC memoryCDC;
-  ZAV_CHECK(memoryCDC.CreateCompatibleDC(nullptr));
-  platform::CBitmap screenBitmap;
-  screenBitmap.CreateCompatibleBitmap(pDesktopCDC, pDesktopCDC->GetDeviceCaps(platform::HORZRES),
-                                      pDesktopCDC->GetDeviceCaps(platform::VERTRES));
-  platform::CBitmap* pOldBitmap = memoryCDC.SelectObject(&screenBitmap);
-
   bool found = false;
   resultCode = -1;
   RECT client;
@@ -154,6 +147,14 @@ bool ZAV_HUDReaders::ZAV_FindHUD(HWND GoogleEarth_RenderHwnd, ZAV_Thread_HUD_Stu
       if (ZAV_OnRenderWindowLost) ZAV_OnRenderWindowLost();
     } else {
       resultCode = -4;
+      // The screen-sized bitmap only when there is a window to capture: the
+      // thread asks with every command record until the window is set.
+      CDC memoryCDC;
+      ZAV_CHECK(memoryCDC.CreateCompatibleDC(nullptr));
+      platform::CBitmap screenBitmap;
+      screenBitmap.CreateCompatibleBitmap(pDesktopCDC, pDesktopCDC->GetDeviceCaps(platform::HORZRES),
+                                          pDesktopCDC->GetDeviceCaps(platform::VERTRES));
+      platform::CBitmap* pOldBitmap = memoryCDC.SelectObject(&screenBitmap);
       resultCode = -5;
       if (ZAV_CaptureGoogleEarthWindow(GoogleEarth_RenderHwnd, &memoryCDC, client)) {
         resultCode = -6;
@@ -164,15 +165,14 @@ bool ZAV_HUDReaders::ZAV_FindHUD(HWND GoogleEarth_RenderHwnd, ZAV_Thread_HUD_Stu
           if (found) ZAV_ClientRectOnScreen.ZAV_Set(client);
         }
       }
+      memoryCDC.SelectObject(pOldBitmap);
+      screenBitmap.DeleteObject();
+      memoryCDC.DeleteDC();
     }
   }
   // A failed setup may have moved some readers; the next cycle sets all of
   // them up again even if the window returns to where it was.
   if (!found) ZAV_ClientRectOnScreen = ZAV_Diagnostic_Type<RECT>();
-
-  memoryCDC.SelectObject(pOldBitmap);
-  screenBitmap.DeleteObject();
-  memoryCDC.DeleteDC();
   return found;
 }
 

@@ -176,8 +176,22 @@ struct Painter {
     // surely off it: that spares the exact test to all but the ring's own.
     const double inner = std::max(0.0, radius - halfThickness - 1.0);
     const double outer = radius + halfThickness + 1.0;
+    const int xStart = std::max(centre.x - reach, bitmap.clip.left);
     for (int y = std::max(centre.y - reach, bitmap.clip.top); y <= yEnd; ++y) {
-      for (int x = std::max(centre.x - reach, bitmap.clip.left); x <= xEnd; ++x) {
+      // Only the columns where this row can meet the ring, found from the
+      // squared bounds with a pixel to spare each way; the test below still
+      // decides every pixel exactly as before.
+      const double dyRow = centre.y - y;
+      const double outerReach = std::sqrt(std::max(0.0, outer * outer - dyRow * dyRow)) + 1.0;
+      const double innerSquared = inner * inner - dyRow * dyRow;
+      const double innerReach = innerSquared > 0.0 ? std::sqrt(innerSquared) - 1.0 : -1.0;
+      const int far = static_cast<int>(std::ceil(outerReach));
+      const int near = innerReach > 0.0 ? static_cast<int>(std::floor(innerReach)) : -1;
+      for (int x = std::max(xStart, centre.x - far); x <= std::min(xEnd, centre.x + far); ++x) {
+        if (near >= 0 && std::abs(x - centre.x) < near) {
+          x = centre.x + near - 1;  // across the hole inside the ring
+          continue;
+        }
         const double dx = x - centre.x;
         const double dy = centre.y - y;
         const double squared = dx * dx + dy * dy;
