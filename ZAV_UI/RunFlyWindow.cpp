@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,9 @@
 namespace ui {
 
 namespace {
+
+// Between the FlyWindow and the window beside it, pixels.
+constexpr int kGap = 8;
 
 void ExitOnFatalQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
@@ -24,7 +28,8 @@ void ExitOnFatalQtMessage(QtMsgType type, const QMessageLogContext&, const QStri
 
 }  // namespace
 
-int RunFlyWindow(platform::HWND renderWindow, const std::string& title, int refreshMilliseconds) {
+int RunFlyWindow(platform::HWND renderWindow, const std::string& title, int refreshMilliseconds,
+                 const BesideWindowMaker& makeBeside) {
   qInstallMessageHandler(ExitOnFatalQtMessage);
   static int argc = 1;
   static char name[] = "ornavel";
@@ -32,7 +37,17 @@ int RunFlyWindow(platform::HWND renderWindow, const std::string& title, int refr
   QApplication application(argc, argv);
   FlyWindow window(renderWindow, QString::fromStdString(title), refreshMilliseconds);
   window.show();
-  return application.exec();
+  std::unique_ptr<QWidget> beside = makeBeside ? makeBeside() : nullptr;
+  if (beside != nullptr) {
+    // The window beside ends the program when it closes, whatever is still open.
+    application.setQuitOnLastWindowClosed(false);
+    beside->move(window.frameGeometry().right() + kGap, window.frameGeometry().top());
+    beside->show();
+  }
+  const int status = application.exec();
+  // Its threads and views end while the application is still there.
+  beside.reset();
+  return status;
 }
 
 }  // namespace ui

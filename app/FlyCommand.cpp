@@ -1,5 +1,10 @@
-// ornavel fly: the built-in simulator in a window, flown by hand with the
-// same clicks and keys the autopilot posts to it, on the real clock.
+// ornavel fly: the built-in simulator in a window on the real clock, and the
+// autopilot's main window beside it: the pilot engages the autopilot there,
+// or flies by hand with the same clicks and keys the autopilot posts.
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QWidget>
 
 #include <memory>
 #include <stdexcept>
@@ -8,6 +13,7 @@
 #include "ZAV_Simulator/Host/SimulatorHost.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "ZAV_UI/DisplayProbe.h"
+#include "ZAV_UI/MainWindow/MainWindow.h"
 #include "ZAV_UI/RunFlyWindow.h"
 #include "app/CommandLine/Command.h"
 #include "app/CommandLine/Defaults.h"
@@ -26,7 +32,7 @@ constexpr int kRefreshMilliseconds = 40;
 
 ornavel::ExitCode RunFly(const FlyArguments& arguments, ornavel::Console& console) {
   if (const ui::DisplayProbe display = ui::ProbeDisplay(); !display.usable) {
-    return console.Fail(display.problem + "; flying by hand needs a window: run it on a desktop or under xvfb-run -a");
+    return console.Fail(display.problem + "; flying needs windows: run it on a desktop or under xvfb-run -a");
   }
   // The platform's clock is the real one unless a run installs another.
   simulator::SimulatorHostOptions hostOptions;
@@ -45,12 +51,20 @@ ornavel::ExitCode RunFly(const FlyArguments& arguments, ornavel::Console& consol
   }
   const std::string title =
       "Ornavel: " + std::string(simulator::AircraftTypeName(arguments.aircraft)) + " at " + arguments.runway;
-  return ui::RunFlyWindow(host->RenderWindow(), title, kRefreshMilliseconds) == 0 ? ornavel::ExitCode::Done
-                                                                                  : ornavel::ExitCode::Failed;
+  const auto makeMainWindow = [aircraft = arguments.aircraft]() -> std::unique_ptr<QWidget> {
+    auto window = std::make_unique<ui::MainWindow>();
+    window->Hub().ZAV_ChooseAircraft(static_cast<int>(aircraft));
+    QObject::connect(window.get(), &ui::MainWindow::Closed, &QCoreApplication::quit);
+    return window;
+  };
+  return ui::RunFlyWindow(host->RenderWindow(), title, kRefreshMilliseconds, makeMainWindow) == 0
+             ? ornavel::ExitCode::Done
+             : ornavel::ExitCode::Failed;
 }
 
 const ornavel::RegisteredCommand registration(
-    "fly", "Fly the built-in simulator by hand in a window", [](ornavel::Command& command) {
+    "fly", "Fly the built-in simulator in a window, with the autopilot's main window beside it",
+    [](ornavel::Command& command) {
       auto arguments = std::make_shared<FlyArguments>();
       command.Add(ornavel::options::kAircraft, arguments->aircraft);
       command.Add(ornavel::options::kRunway, arguments->runway);
