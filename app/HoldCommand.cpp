@@ -46,6 +46,7 @@ ornavel::JsonObject Summary(const ornavel::Console& console, const ornavel::Hold
   summary.Flag("crashed", r.crashed).Flag("disengaged", r.disengaged);
   summary.Number("controlSteps", r.statusRecords);
   summary.Number("virtualSeconds", r.virtualSeconds).Number("wallSeconds", r.wallSeconds);
+  if (!o.faults.empty()) ornavel::AddFaultSummary(summary, r.faults);
   return summary;
 }
 
@@ -76,6 +77,7 @@ const ornavel::RegisteredCommand registration(
       auto arguments = std::make_shared<HoldArguments>();
       ornavel::HoldOptions& flight = arguments->flight;
       ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
+      ornavel::AddFaultOption(command, flight);
       command.Add(ornavel::options::kAir, arguments->air);
       CLI::Option* altitude = command.Add(ornavel::options::kAltitude, flight.altitude);
       CLI::Option* heading = command.Add(ornavel::options::kHeading, flight.heading);

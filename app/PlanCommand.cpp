@@ -59,6 +59,7 @@ const ornavel::RegisteredCommand registration(
       command.Add(ornavel::PathOption{"file", "The flight plan file to fly; without it, the plan built into the program", {}},
                   arguments->file);
       ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
+      ornavel::AddFaultOption(command, flight);
       command.Add(ornavel::options::kAir, arguments->air);
       command.Add(ornavel::NumberOption<double>{"--max-minutes", "Virtual minutes after which the flight ends",
                                                 0.0, 600.0, 60.0}

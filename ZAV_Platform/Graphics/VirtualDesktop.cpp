@@ -43,6 +43,7 @@ bool VirtualDesktop::PlaceWindow(HWND window, const RECT& windowRect, const RECT
   }
   std::lock_guard lock(mutex_);
   Window& placed = windows_[window];
+  placed.restored.reset();
   placed.windowRect = windowRect;
   placed.clientRect = clientRect;
   placed.frame = Bitmap(clientRect.Width(), clientRect.Height());
@@ -91,6 +92,12 @@ bool VirtualDesktop::MoveWindow(HWND window, int x, int y, int width, int height
   if (w == nullptr || !SaneSize(width, height)) {
     return false;
   }
+  if (w->restored) {
+    // Restored at the new place: the insets are the restored window's.
+    w->windowRect = w->restored->first;
+    w->clientRect = w->restored->second;
+    w->restored.reset();
+  }
   const int insetLeft = w->clientRect.left - w->windowRect.left;
   const int insetTop = w->clientRect.top - w->windowRect.top;
   const int insetRight = w->windowRect.right - w->clientRect.right;
@@ -105,6 +112,45 @@ bool VirtualDesktop::MoveWindow(HWND window, int x, int y, int width, int height
   }
   MarkStale(*w);
   return true;
+}
+
+bool VirtualDesktop::Minimise(HWND window) {
+  std::lock_guard lock(mutex_);
+  Window* w = Find(window);
+  if (w == nullptr) {
+    return false;
+  }
+  if (!w->restored) {
+    w->restored = std::make_pair(w->windowRect, w->clientRect);
+    // The caption Windows parks a minimised window as.
+    w->windowRect = RECT{kMinimisedLeft, kMinimisedTop, kMinimisedLeft + 160, kMinimisedTop + 28};
+    w->clientRect = RECT{kMinimisedLeft, kMinimisedTop, kMinimisedLeft, kMinimisedTop};
+    w->frame = Bitmap(0, 0);
+    MarkStale(*w);
+  }
+  return true;
+}
+
+bool VirtualDesktop::Restore(HWND window) {
+  std::lock_guard lock(mutex_);
+  Window* w = Find(window);
+  if (w == nullptr) {
+    return false;
+  }
+  if (w->restored) {
+    w->windowRect = w->restored->first;
+    w->clientRect = w->restored->second;
+    w->restored.reset();
+    w->frame = Bitmap(w->clientRect.Width(), w->clientRect.Height());
+    MarkStale(*w);
+  }
+  return true;
+}
+
+bool VirtualDesktop::IsMinimised(HWND window) const {
+  std::lock_guard lock(mutex_);
+  const Window* w = Find(window);
+  return w != nullptr && w->restored.has_value();
 }
 
 bool VirtualDesktop::GetWindowRect(HWND window, RECT* rect) const { return GetRect(window, &Window::windowRect, rect); }

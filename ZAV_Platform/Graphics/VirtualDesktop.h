@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "ZAV_Platform/Core/Types.h"
@@ -46,6 +48,15 @@ class VirtualDesktop {
   bool MoveWindow(HWND window, int x, int y, int width, int height);
   bool GetWindowRect(HWND window, RECT* rect) const;
   bool GetClientRectOnScreen(HWND window, RECT* rect) const;
+  // Minimised as Windows minimises: the window rectangle parked off the
+  // screen at kMinimisedLeft, kMinimisedTop, 160 x 28, the client area of no
+  // size, so a capture of it gives nothing; restoring puts both back. Moving
+  // or placing a minimised window restores it there.
+  static constexpr int kMinimisedLeft = -32000;
+  static constexpr int kMinimisedTop = -32000;
+  bool Minimise(HWND window);
+  bool Restore(HWND window);
+  bool IsMinimised(HWND window) const;
 
   bool SetPainter(HWND window, Painter painter);
   // A painter of parts: paints area (client coordinates) of the frame;
@@ -87,6 +98,7 @@ class VirtualDesktop {
     AreaPainter areaPainter;
     bool stale = true;
     std::vector<RECT> painted;  // parts painted while stale
+    std::optional<std::pair<RECT, RECT>> restored;  // window and client rectangles while minimised
   };
 
   Window* Find(HWND window);

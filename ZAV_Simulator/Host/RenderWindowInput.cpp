@@ -46,6 +46,10 @@ std::optional<ControlInput> TranslateRenderWindowMessage(platform::UINT message,
                                                          int clientHeight) {
   switch (message) {
     case platform::WM_LBUTTONDOWN: {
+      // A minimised window has no picture to point into: the click means nothing.
+      if (clientWidth <= 0 || clientHeight <= 0) {
+        return std::nullopt;
+      }
       const platform::POINT point{platform::GET_X_LPARAM(lParam), platform::GET_Y_LPARAM(lParam)};
       const StickPosition stick = StickFromPoint(point, clientWidth, clientHeight);
       return ControlInput::Stick(time, stick.x, stick.y);

@@ -3,7 +3,8 @@
 // press moves the stick to the point's offset from the neutral point (the
 // HUD centre; half the window's width or height is full deflection; below
 // raises the nose, right rolls right), and the keys for throttle, brakes and
-// steering, and gear. Other messages are none of the simulator's business.
+// steering, and gear. A click on a client area of no size (minimised) is
+// nothing. Other messages are none of the simulator's business.
 
 #include <optional>
 

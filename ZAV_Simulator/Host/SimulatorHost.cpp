@@ -1,6 +1,7 @@
 #include "ZAV_Simulator/Host/SimulatorHost.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Host/RenderWindowInput.h"
 #include "ZAV_Simulator/Host/RenderWindowPainter.h"
+#include "ZAV_Simulator/Host/ScenePainter.h"
 #include "ZAV_Simulator/Host/SimulatorAutomation.h"
 #include "ZAV_Simulator/Model/Simulation.h"
 #include "ZAV_Simulator/Render/HudLayout.h"
@@ -56,6 +58,18 @@ struct SimulatorHost::Core {
     simulation.AdvanceTo(platform::Now());
     return simulation.Steps();
   }
+  // The steps the process's times stand for: frozen, those of the moment they stopped.
+  std::uint64_t TimedSteps() {
+    std::lock_guard lock(mutex);
+    simulation.AdvanceTo(platform::Now());
+    return frozenSteps ? *frozenSteps : simulation.Steps();
+  }
+  void FreezeTimes(bool frozen) {
+    std::lock_guard lock(mutex);
+    simulation.AdvanceTo(platform::Now());
+    frozenSteps = frozen ? std::optional<std::uint64_t>(frozenSteps ? *frozenSteps : simulation.Steps())
+                         : std::nullopt;
+  }
   void Take(ControlInput input) {
     std::lock_guard lock(mutex);
     simulation.AdvanceTo(input.time);
@@ -68,6 +82,9 @@ struct SimulatorHost::Core {
   std::mutex mutex;
   Simulation simulation;
   bool trimmedStick = true;
+  std::optional<std::uint64_t> frozenSteps;
+  std::atomic<bool> hudShown{true};
+  std::atomic<bool> inputDropped{false};
 };
 
 SimulatorHost::SimulatorHost(SimulatorHostOptions options)
@@ -82,6 +99,10 @@ SimulatorHost::SimulatorHost(SimulatorHostOptions options)
   thread_ = platform::StartThread([] {
     platform::MSG msg;
     while (platform::GetMessage(&msg, 0, 0, 0)) {
+      // Posted to the thread: the render window may already be closed.
+      if (msg.hwnd == 0 && msg.message == kCloseMessage) {
+        break;
+      }
       platform::DispatchMessage(&msg);
     }
   });
@@ -89,16 +110,12 @@ SimulatorHost::SimulatorHost(SimulatorHostOptions options)
   window_ = platform::CreateWindow(
       [core](platform::HWND window, platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
           -> platform::LRESULT {
-        if (message == kCloseMessage) {
-          platform::PostQuitMessage(0);
-          return 0;
-        }
         if (message == platform::WM_TIMER) {
           platform::Desktop().Invalidate(window);
           return 0;
         }
         platform::RECT client;
-        if (!platform::Desktop().GetClientRectOnScreen(window, &client)) {
+        if (core->inputDropped || !platform::Desktop().GetClientRectOnScreen(window, &client)) {
           return 0;
         }
         if (const auto input = TranslateRenderWindowMessage(message, wParam, lParam, platform::Now(), client.Width(),
@@ -115,36 +132,77 @@ SimulatorHost::SimulatorHost(SimulatorHostOptions options)
   std::shared_ptr<const World> world = world_;
   auto painter = std::make_shared<RenderWindowPainter>(
       [core, world] { return HudPicture(core->Observe(), world->terrain); }, options.wholePictures);
+  auto scene = std::make_shared<ScenePainter>([core, world] { return HudPicture(core->Observe(), world->terrain); });
   platform::Desktop().SetAreaPainter(
-      window_, [painter](platform::Bitmap& client, const platform::RECT& area, bool newPicture) {
-        painter->Paint(client, area, newPicture);
+      window_, [painter, scene, core](platform::Bitmap& client, const platform::RECT& area, bool newPicture) {
+        if (core->hudShown) {
+          painter->Paint(client, area, newPicture);
+        } else {
+          scene->Paint(client, area, newPicture);
+        }
       });
   platform::SetTimer(window_, kRefreshTimer, options.refreshMilliseconds, nullptr);
 
   process_ = platform::RegisterProcess([core] {
-    const std::uint64_t steps = core->Steps();
+    const std::uint64_t steps = core->TimedSteps();
     return platform::ProcessTimeCounters{steps * kKernelTimePerStep, steps * kUserTimePerStep};
   });
   platform::AttachWindowToProcess(window_, process_);
 
+  offersAutomation_ = options.registerAutomation;
   link_ = std::make_shared<AutomationLink>(world_, window_, [core] { return core->Observe(); });
-  if (options.registerAutomation) {
+  if (offersAutomation_) {
     RegisterSimulatorAutomation(link_);
     registeredAutomation_ = true;
   }
 }
 
 SimulatorHost::~SimulatorHost() {
-  if (registeredAutomation_) {
-    platform::RevokeAutomationServer();
+  {
+    std::lock_guard lock(automationMutex_);
+    if (registeredAutomation_) {
+      platform::RevokeAutomationServer();
+    }
+    link_->Disconnect();
   }
-  link_->Disconnect();
   platform::UnregisterProcess(process_);
   platform::Desktop().RemoveWindow(window_);
-  platform::PostMessage(window_, kCloseMessage, 0, 0);
+  platform::PostThreadMessage(thread_, kCloseMessage, 0, 0);
   platform::WaitForThreads({thread_}, 5000);
 }
 
 TruthSnapshot SimulatorHost::Observe() { return core_->Observe(); }
+
+void SimulatorHost::CloseRenderWindow() {
+  platform::Desktop().RemoveWindow(window_);
+  // As on Windows, a window gone belongs to no process any more.
+  platform::DetachWindowFromProcess(window_);
+  platform::DestroyWindow(window_);
+}
+
+void SimulatorHost::ShowHud(bool shown) {
+  core_->hudShown = shown;
+  platform::Desktop().Invalidate(window_);
+}
+
+void SimulatorHost::RunAutomation(bool running) {
+  std::lock_guard lock(automationMutex_);
+  if (!offersAutomation_ || running == registeredAutomation_) {
+    return;
+  }
+  if (running) {
+    auto core = core_;
+    link_ = std::make_shared<AutomationLink>(world_, window_, [core] { return core->Observe(); });
+    RegisterSimulatorAutomation(link_);
+  } else {
+    platform::RevokeAutomationServer();
+    link_->Disconnect();
+  }
+  registeredAutomation_ = running;
+}
+
+void SimulatorHost::FreezeProcessTimes(bool frozen) { core_->FreezeTimes(frozen); }
+
+void SimulatorHost::DropInput(bool dropped) { core_->inputDropped = dropped; }
 
 }  // namespace simulator

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,20 @@ class SimulatorHost {
   // The aircraft now, the model advanced to the platform clock first.
   TruthSnapshot Observe();
 
+  // Faults, callable from any thread while the host lives (FaultInjector
+  // drives them; where the window is on the screen is the desktop's own).
+  // The render window destroyed, as when Google Earth closes it; for good.
+  void CloseRenderWindow();
+  // The picture with or without the HUD.
+  void ShowHud(bool shown);
+  // The automation server dies (objects held answer RPC_E_DISCONNECTED and
+  // CoCreateInstance fails), or a new one starts (new objects answer).
+  void RunAutomation(bool running);
+  // The process's times stop where they are, or follow the steps again.
+  void FreezeProcessTimes(bool frozen);
+  // Clicks and keys posted to the render window are lost, or taken again.
+  void DropInput(bool dropped);
+
   // Kernel and user time added per physics step, in 100 ns units.
   static constexpr std::uint64_t kKernelTimePerStep = 25;
   static constexpr std::uint64_t kUserTimePerStep = 75;
@@ -77,7 +92,9 @@ class SimulatorHost {
 
   std::shared_ptr<const World> world_;
   std::shared_ptr<Core> core_;
+  std::mutex automationMutex_;
   std::shared_ptr<AutomationLink> link_;
+  bool offersAutomation_ = false;
   bool registeredAutomation_ = false;
   platform::DWORD thread_ = 0;
   platform::HWND window_ = 0;

@@ -77,6 +77,66 @@ std::string WindOption::Parse(std::string_view text, simulator::Wind& value) con
   return {};
 }
 
+std::string FaultOption::HelpText() const {
+  std::string faults;
+  std::string ends;
+  for (const simulator::FaultName& row : simulator::kFaultNames) {
+    if (row.ending) {
+      faults += (faults.empty() ? "" : ", ") + std::string(row.name);
+      ends += (ends.empty() ? "" : ", ") + std::string(simulator::NameOf(*row.ending).name);
+    }
+  }
+  return "Inject faults into the simulator at seconds of the flight, with commas between: WHAT@SECONDS, or "
+         "WHAT@SECONDS+DURATION to end the fault DURATION seconds later. WHAT: closed (the render window, for "
+         "good), " +
+         faults + "; ended by " + ends + ". E.g. hud-off@60,hud-on@90 or input-dropped@40+10";
+}
+
+std::string FaultOption::Parse(std::string_view text, std::vector<simulator::Fault>& value) const {
+  std::vector<simulator::Fault> faults;
+  for (std::string_view item : Split(text, ',')) {
+    const std::size_t at = item.find('@');
+    if (at == std::string_view::npos) {
+      return Quoted(item) + " is not WHAT@SECONDS (a fault, an @ and the seconds of the flight)";
+    }
+    const std::string_view what = item.substr(0, at);
+    const std::optional<simulator::FaultKind> kind = simulator::FaultNamed(what);
+    if (!kind) {
+      std::string names;
+      for (const simulator::FaultName& row : simulator::kFaultNames) {
+        names += (names.empty() ? "" : ", ") + std::string(row.name);
+      }
+      return Quoted(what) + " is not a fault (" + names + ")";
+    }
+    std::string_view when = item.substr(at + 1);
+    const std::size_t plus = when.find('+');
+    const std::string_view lasting = plus != std::string_view::npos ? when.substr(plus + 1) : std::string_view();
+    when = when.substr(0, plus);
+    double atS = 0.0;
+    if (std::string problem = ReadPart(when, "the time of " + std::string(what), 0.0, kLatestS, atS);
+        !problem.empty()) {
+      return problem;
+    }
+    faults.push_back({*kind, atS});
+    if (plus == std::string_view::npos) {
+      continue;
+    }
+    const std::optional<simulator::FaultKind> ending = simulator::NameOf(*kind).ending;
+    if (!ending) {
+      return std::string(what) + " has no end to come DURATION seconds later";
+    }
+    double forS = 0.0;
+    if (std::string problem = ReadPart(lasting, "the duration of " + std::string(what), 0.0, kLatestS, forS);
+        !problem.empty()) {
+      return problem;
+    }
+    faults.push_back({*ending, atS + forS});
+  }
+  if (faults.empty()) return "no fault given";
+  value = std::move(faults);
+  return {};
+}
+
 std::string TargetOption::Parse(std::string_view text, std::optional<double>& value) const {
   double target = 0.0;
   if (std::string problem = number.Parse(text, target); !problem.empty()) {
@@ -105,6 +165,7 @@ const FlagOption kFastPosition{"--fast-position",
                                "Read the position from the automation interface every second instead of every 10 s "
                                "(the estimate between readings drifts with a crosswind)"};
 // The ranges of the normal-view panel's entries.
+const FaultOption kFault{};
 const TargetOption kAltitude{{"--altitude", "Hold this altitude, ft", -99999.0, 9999999.0}};
 const TargetOption kHeading{{"--heading", "Hold this heading, deg", 0.0, 360.0}};
 const TargetOption kSpeed{{"--speed", "Hold this speed, kt, as the HUD shows it (true airspeed)", 0.0, 99999.0}};
@@ -124,5 +185,7 @@ void AddFlightOptions(Command& command, ProgramSetup& setup, std::string& plotsD
   command.Add(options::kPlots, plotsDir);
   command.Add(options::kSummaryJson, summaryJson);
 }
+
+void AddFaultOption(Command& command, ProgramSetup& setup) { command.Add(options::kFault, setup.faults); }
 
 }  // namespace ornavel

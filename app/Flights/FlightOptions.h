@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "ZAV_Simulator/Host/Fault.h"
 #include "ZAV_Simulator/Host/SimulatorHost.h"
 #include "ZAV_Simulator/Model/World.h"
 #include "app/CommandLine/FlagOption.h"
@@ -68,6 +70,24 @@ struct FolderOption {
   std::string Parse(std::string_view text, std::string& value) const;
 };
 
+// --fault WHAT@SECONDS[+DURATION][,...]: faults injected into the simulator
+// at seconds of the flight; with +DURATION, the fault's end that many seconds
+// later. The names are the simulator's (kFaultNames): closed, moved,
+// resized, covered, minimised, hud-off, automation-gone, times-frozen,
+// input-dropped, and the ends moved-back, resized-back, uncovered,
+// restored, hud-on, automation-back, times-running, input-taken.
+struct FaultOption {
+  std::string name = "--fault";
+  std::optional<std::vector<simulator::Fault>> defaultValue;
+  // Flights are capped at 10 virtual hours.
+  static constexpr double kLatestS = 36000.0;
+
+  std::string HelpText() const;
+  std::string TypeName() const { return "WHAT@SECONDS[+DURATION][,...]"; }
+  std::string DefaultText(const std::vector<simulator::Fault>&) const { return {}; }
+  std::string Parse(std::string_view text, std::vector<simulator::Fault>& value) const;
+};
+
 namespace options {
 
 extern const AirStartOption kAir;
@@ -78,6 +98,7 @@ extern const PathOption kRecord;
 extern const FolderOption kPlots;
 // --fast-position: a position fix every second.
 extern const FlagOption kFastPosition;
+extern const FaultOption kFault;
 extern const TargetOption kAltitude;
 extern const TargetOption kHeading;
 extern const TargetOption kSpeed;
@@ -93,5 +114,7 @@ struct ProgramSetup;
 // names: aircraft, runway, wind, the render window's size, the recorder,
 // the position fixes, the charts and the summary.
 void AddFlightOptions(Command& command, ProgramSetup& setup, std::string& plotsDir, std::string& summaryJson);
+// --fault, for the commands that report what the faults did (hold, plan).
+void AddFaultOption(Command& command, ProgramSetup& setup);
 
 }  // namespace ornavel

@@ -50,6 +50,7 @@ class HeadlessProgram::WatchedMainWindow : public ZAV_MainParent_Dialog {
  public:
   using ZAV_MainParent_Dialog::ZAV_MainParent_Dialog;
   Watch watch;
+  double flightStart = 0.0;
 
  protected:
   void ZAV_RefreshViews(UINT message) override {
@@ -58,6 +59,7 @@ class HeadlessProgram::WatchedMainWindow : public ZAV_MainParent_Dialog {
         if (++watch.statusRecords == 1) {
           PostMessage(ZAV_MSG_RESET_SMOOTHING, ZAV_ID_RESET_SMOOTHING, 0);
         }
+        watch.lastStatusS = platform::Now() - flightStart;
         break;
       case ZAV_MSG_ERROR:
         ++watch.errors;
@@ -68,6 +70,13 @@ class HeadlessProgram::WatchedMainWindow : public ZAV_MainParent_Dialog {
   }
   platform::LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
+      case ZAV_MSG_APIVALUES:
+        watch.lastFixS = platform::Now() - flightStart;
+        break;
+      case ZAV_MSG_ERROR:
+      case ZAV_MSG_THROTTLE_ERROR:
+        watch.errorsSeen.push_back({platform::Now() - flightStart, static_cast<int>(wParam)});
+        break;
       case ZAV_MSG_FLIGHTPLAN_DONE:
         watch.planDone = true;
         break;
@@ -97,7 +106,7 @@ class HeadlessProgram::Ticker : public platform::CWnd {
 };
 
 HeadlessProgram::HeadlessProgram(const ProgramSetup& setup)
-    : host_(std::make_unique<simulator::SimulatorHost>(HostOptions(setup))) {
+    : host_(std::make_unique<simulator::SimulatorHost>(HostOptions(setup))), faults_(setup.faults) {
   if (!setup.recordFile.empty()) {
     const std::filesystem::path file = std::filesystem::absolute(setup.recordFile);
     recorder_ = std::make_unique<ZAV_FlightDataRecorder>(file.parent_path().string() + "/", file.filename().string());
@@ -113,6 +122,7 @@ HeadlessProgram::HeadlessProgram(const ProgramSetup& setup)
 }
 
 HeadlessProgram::~HeadlessProgram() {
+  injector_.reset();
   ZAV_FlightDataRecorderEnabled = false;
   mainWindow_->ZAV_ShutDown();
   ZAV_FastCOMAPI = false;
@@ -123,11 +133,19 @@ ZAV_MainParent_Dialog& HeadlessProgram::MainWindow() { return *mainWindow_; }
 
 const HeadlessProgram::Watch& HeadlessProgram::Watched() const { return mainWindow_->watch; }
 
+std::vector<simulator::Fault> HeadlessProgram::InjectedFaults() const {
+  return injector_ ? injector_->Injected() : std::vector<simulator::Fault>{};
+}
+
 void HeadlessProgram::FlyWhile(unsigned sampleMs, const std::function<bool(double elapsedS)>& sample) {
   Ticker ticker;
   ticker.Create("Ornavel headless");
   platform::SetTimer(ticker.GetSafeHwnd(), kSampleTimer, sampleMs, nullptr);
   const double start = platform::Now();
+  mainWindow_->flightStart = start;
+  if (!injector_ && !faults_.empty()) {
+    injector_ = std::make_unique<simulator::FaultInjector>(*host_, faults_);
+  }
   bool flying = true;
   platform::MSG msg;
   while (flying && platform::GetMessage(&msg, 0, 0, 0)) {

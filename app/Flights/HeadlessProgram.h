@@ -9,11 +9,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ZAV_AutoPilot/MainWindow/ZAV_FlightDataRecorder.h"
 #include "ZAV_AutoPilot/MainWindow/ZAV_MainParent_Dialog.h"
 #include "ZAV_AutoPilot/MainWindow/ZAV_NormalView_Panel.h"
 #include "ZAV_Platform/Core/Types.h"
+#include "ZAV_Simulator/Host/Fault.h"
+#include "ZAV_Simulator/Host/FaultInjector.h"
 #include "ZAV_Simulator/Host/SimulatorHost.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "ZAV_Simulator/Model/World.h"
@@ -40,14 +43,24 @@ struct ProgramSetup {
   // The render window painted whole for every capture, not only the parts
   // read: the same pixels, slower; for comparing the two.
   bool wholePictures = false;
+  // Faults injected into the simulator at their seconds of the flight (from
+  // the start of FlyWhile).
+  std::vector<simulator::Fault> faults;
 };
 
 class HeadlessProgram {
  public:
   // What reaches the main window, for whoever watches the flight.
+  struct HubError {
+    double atS = 0.0;  // seconds of the flight
+    int error = 0;     // a ZAV_ErrorType
+  };
   struct Watch {
     int statusRecords = 0;
     int errors = 0;
+    std::vector<HubError> errorsSeen;
+    double lastStatusS = -1.0;  // the last status record's seconds of the flight; -1: none
+    double lastFixS = -1.0;     // the last automation reading's, likewise
     bool planDone = false;
     int currentWaypoint = -1;
     int secondsToGo = -1;
@@ -65,13 +78,18 @@ class HeadlessProgram {
 
   // Runs the program's messages; every `sampleMs` of virtual time calls
   // sample with the seconds since the first call, until it returns false.
+  // The faults of the setup are injected from the first call on.
   void FlyWhile(unsigned sampleMs, const std::function<bool(double elapsedS)>& sample);
+  // The faults injected so far, each with its seconds of the flight.
+  std::vector<simulator::Fault> InjectedFaults() const;
 
  private:
   class WatchedMainWindow;
   class Ticker;
 
   std::unique_ptr<simulator::SimulatorHost> host_;
+  std::vector<simulator::Fault> faults_;
+  std::unique_ptr<simulator::FaultInjector> injector_;
   std::unique_ptr<ZAV_FlightDataRecorder> recorder_;
   std::unique_ptr<WatchedMainWindow> mainWindow_;
   ZAV_NormalView_Panel panel_;

@@ -142,6 +142,7 @@ HoldResult HoldFlight::Run(const std::function<void(const HoldRow&)>& onRow) {
       return !last;
     });
     result.samples = sampler.Samples();
+    result.faults = FaultOutcome::Of(program);
     result.statusRecords = program.Watched().statusRecords;
     result.disengaged = program.Watched().errors > 0 ||
                         program.MainWindow().ZAV_GetCommand().ZAV_Mode().ZAV_GetTheValue() != ZAV_MODE_FLYING;

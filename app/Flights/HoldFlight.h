@@ -15,6 +15,7 @@
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
 #include "ZAV_Platform/Core/Types.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
+#include "app/Flights/FaultOutcome.h"
 #include "app/Flights/FlightSamples.h"
 #include "app/Flights/HeadlessProgram.h"
 
@@ -80,6 +81,7 @@ struct HoldResult {
   simulator::TruthSnapshot last;
   // For the charts: the track and the targets held.
   FlightSamples samples;
+  FaultOutcome faults;
 };
 
 class HoldFlight {

@@ -93,7 +93,10 @@ std::string FormatHoldSummary(const HoldResult& r) {
                             r.wallSeconds > 0.0 ? r.virtualSeconds / r.wallSeconds : 0.0, r.statusRecords);
   if (r.crashed) text += "The aircraft crashed.\n";
   if (r.disengaged) text += "The autopilot disengaged: an error reached the main window.\n";
-  if (r.statusRecords == 0) text += "The autopilot never stepped: no position from the automation interface.\n";
+  if (r.statusRecords == 0 && r.faults.injected.empty()) {
+    text += "The autopilot never stepped: no position from the automation interface.\n";
+  }
+  text += FormatFaultOutcome(r.faults);
   for (const HoldCheck& c : HoldChecks(r)) {
     const HoldJudgement& j = c.judgement;
     text += ZAV_FormatText("%-8s target %.0f %s: ", c.quantity, j.target, c.unit);

@@ -242,6 +242,7 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
     result.statusRecords = program.Watched().statusRecords;
     result.disengaged = program.Watched().errors > 0;
     result.samples = sampler.Samples();
+    result.faults = FaultOutcome::Of(program);
     if (options_.mission == Mission::Circuits) {
       program.Panel().ZAV_SetCircuit(false);
     }

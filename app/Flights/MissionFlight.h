@@ -14,6 +14,7 @@
 
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointInfoCStrings.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
+#include "app/Flights/FaultOutcome.h"
 #include "app/Flights/FlightSamples.h"
 #include "app/Flights/HeadlessProgram.h"
 
@@ -81,6 +82,7 @@ struct MissionResult {
   simulator::TruthSnapshot last;
   // For the charts: the track, the targets held, each landing's approach.
   FlightSamples samples;
+  FaultOutcome faults;
 
   // The plan flown to its end (or every circuit landed) without a crash,
   // standing still at the end.

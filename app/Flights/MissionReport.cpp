@@ -88,6 +88,7 @@ std::string FormatMissionSummary(const MissionOptions& o, const MissionResult& r
   if (r.crashed) text += "The aircraft crashed.\n";
   if (r.disengaged) text += "The autopilot disengaged: an error reached the main window.\n";
   if (r.timedOut) text += "Time ran out.\n";
+  text += FormatFaultOutcome(r.faults);
   text += r.Completed(o) ? "Completed.\n" : "Not completed.\n";
   return text;
 }
@@ -124,6 +125,7 @@ void AddMissionSummary(JsonObject& summary, const MissionOptions& o, const Missi
   summary.Flag("disengaged", r.disengaged).Flag("timedOut", r.timedOut);
   summary.Number("controlSteps", r.statusRecords);
   summary.Number("virtualSeconds", r.virtualSeconds).Number("wallSeconds", r.wallSeconds);
+  if (!o.faults.empty()) AddFaultSummary(summary, r.faults);
 }
 
 }  // namespace ornavel

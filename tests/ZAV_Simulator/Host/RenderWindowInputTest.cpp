@@ -59,6 +59,9 @@ TEST(RenderWindowInputTest, TranslatesTheSimulatorsKeysAndClicksOnly) {
   EXPECT_FALSE(TranslateRenderWindowMessage(platform::WM_LBUTTONUP, 0, 0, 0, 800, 700));
   EXPECT_FALSE(TranslateRenderWindowMessage(platform::WM_KEYDOWN, 'A', 0, 0, 800, 700));
   EXPECT_FALSE(TranslateRenderWindowMessage(platform::WM_CHAR, 'G', 0, 0, 800, 700));
+  // Minimised: a click points at nothing, a key is still a key.
+  EXPECT_FALSE(TranslateRenderWindowMessage(platform::WM_LBUTTONDOWN, 0, platform::MAKELPARAM(159, 27), 3.0, 0, 0));
+  EXPECT_TRUE(TranslateRenderWindowMessage(platform::WM_KEYDOWN, platform::VK_PRIOR, 0, 3.0, 0, 0));
 }
 
 }  // namespace
