@@ -162,6 +162,7 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
     }
 
     LandingWatch landings(result.landings);
+    const bool charted = !options_.plotsDir.empty();
     FlightSampler sampler(simulator::Terrain::Earth());
     if (options_.mission == Mission::Plan) {
       sampler.Plan(options_.plan);
@@ -179,11 +180,13 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
       const ZAV_AutopilotCommand& command = mainWindow.ZAV_GetCommand();
       result.crashed = result.crashed || truth.crashed;
       result.planDone = program.Watched().planDone;
-      sampler.Sample(elapsed, truth,
-                     FlightSampler::Held(command, mainWindow.ZAV_GetFlightStatus(), program.Watched().statusRecords > 0));
+      if (charted) {
+        sampler.Sample(elapsed, truth,
+                       FlightSampler::Held(command, mainWindow.ZAV_GetFlightStatus(), program.Watched().statusRecords > 0));
+      }
       const std::size_t landingsBefore = result.landings.size();
       const Landing* landed = landings.Sample(elapsed, truth);
-      if (result.landings.size() > landingsBefore) {
+      if (charted && result.landings.size() > landingsBefore) {
         sampler.Landed(result.landings.back().runway);
       }
       if (landed != nullptr) {
@@ -226,10 +229,10 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
           break;
       }
       if (elapsed >= nextRowS - 1e-6 || done) {
-        result.rows.push_back({elapsed, truth, program.Watched().currentWaypoint, program.Watched().secondsToGo,
-                               commandedHeading, command.ZAV_AltitudeCommanded().ZAV_GetTheValue(),
-                               command.ZAV_SpeedCommanded().ZAV_GetTheValue()});
-        if (onRow) onRow(result.rows.back());
+        if (onRow) {
+          onRow({elapsed, truth, program.Watched().currentWaypoint, program.Watched().secondsToGo, commandedHeading,
+                 command.ZAV_AltitudeCommanded().ZAV_GetTheValue(), command.ZAV_SpeedCommanded().ZAV_GetTheValue()});
+        }
         nextRowS += kRowSeconds;
       }
       result.timedOut = timeUp && !done;

@@ -66,8 +66,9 @@ struct TuningTrial {
   double integralGain = 0.0;
 };
 
+// What a mission keeps grows with its landings and trials, not with its
+// length: rows go to the caller as they come, the samples only for charts.
 struct MissionResult {
-  std::vector<MissionRow> rows;
   std::vector<Landing> landings;
   std::vector<double> departureHeadings;  // circuits: the heading flown away on
   std::vector<TuningTrial> trials;
@@ -80,7 +81,8 @@ struct MissionResult {
   double virtualSeconds = 0.0;
   double wallSeconds = 0.0;
   simulator::TruthSnapshot last;
-  // For the charts: the track, the targets held, each landing's approach.
+  // For the charts (when a folder for them is given): the track, the
+  // targets held, each landing's approach.
   FlightSamples samples;
   FaultOutcome faults;
 
