@@ -3,14 +3,12 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
 #include <string>
 
 #include "ZAV_AutoPilot/DiagnosticView/ZAV_DiagnosticView_Dialog.h"
@@ -24,10 +22,6 @@
 namespace ui {
 
 namespace {
-
-// The average character width is taken over the letters, as dialog units are.
-constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr double kAlphabetLength = 52.0;
 
 // Layout in dialog units.
 constexpr int kCheckBoxHeight = 10;
@@ -83,11 +77,7 @@ DiagnosticView::DiagnosticView(ZAV_MainParent_Dialog& hub, QWidget* parent)
     hub.Create("Ornavel");
   }
   logic_->ZAV_Create(hub.GetSafeHwnd());
-  const QFontMetricsF metrics(font());
-  unitX_ = metrics.horizontalAdvance(QString::fromLatin1(kAlphabet)) / kAlphabetLength / 4.0;
-  unitY_ = metrics.height() / 8.0;
-  setFixedSize(static_cast<int>(std::lround(ZAV_DiagnosticViewWidthDU * unitX_)),
-               static_cast<int>(std::lround(ZAV_DiagnosticViewHeightDU * unitY_)));
+  setFixedSize(units_.Size(ZAV_DiagnosticViewWidthDU, ZAV_DiagnosticViewHeightDU));
   MakeTopArea();
   MakeGrid();
   MakeBelowGrid();
@@ -102,11 +92,7 @@ platform::HWND DiagnosticView::Handle() const { return logic_->GetSafeHwnd(); }
 ZAV_DiagnosticView_Dialog& DiagnosticView::Logic() { return *logic_; }
 
 void DiagnosticView::Place(QWidget* widget, int x, int y, int width, int height) const {
-  // From the corners, so that controls that meet in units meet in pixels.
-  const auto px = [](int units, double unit) { return static_cast<int>(std::lround(units * unit)); };
-  const int left = px(x, unitX_);
-  const int top = px(y, unitY_);
-  widget->setGeometry(left, top, px(x + width, unitX_) - left, px(y + height, unitY_) - top);
+  widget->setGeometry(units_.Rect(x, y, width, height));
 }
 
 QLineEdit* DiagnosticView::MakeReadOnlyBox(const QString& name, int x, int y, int width, int height) {
@@ -175,7 +161,7 @@ void DiagnosticView::MakeTopArea() {
 
   bullseye_ = new MouseBullseye(Handle(), ZAV_MSG_BULLSEYE_MOVE, Handle(), ZAV_MSG_BULLSEYE_RELEASE, this);
   bullseye_->setObjectName("bullseye");
-  bullseye_->move(static_cast<int>(std::lround(266 * unitX_)), static_cast<int>(std::lround(2 * unitY_)));
+  bullseye_->move(units_.X(266), units_.Y(2));
 
   // The top check boxes, five across; "Marker tones" goes below the grid.
   for (int i = 0; i < ZAV_NCHECKBOXES; ++i) {

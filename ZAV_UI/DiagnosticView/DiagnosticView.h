@@ -24,6 +24,7 @@
 
 #include "ZAV_AutoPilot/DiagnosticView/ZAV_DiagnosticViewControls.h"
 #include "ZAV_Platform/Core/Types.h"
+#include "ZAV_UI/Controls/DialogUnits.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -65,8 +66,7 @@ class DiagnosticView : public QWidget {
   void Place(QWidget* widget, int x, int y, int width, int height) const;
 
   std::unique_ptr<ViewLogic> logic_;
-  double unitX_;  // pixels per dialog unit
-  double unitY_;
+  const DialogUnits units_{font()};
 
   Slider* transparency_ = nullptr;
   Slider* sensitivity_ = nullptr;

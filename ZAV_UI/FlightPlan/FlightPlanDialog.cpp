@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +15,7 @@
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_AutoPilot/FlightPlanDialog/ZAV_Waypoints_Dialog.h"
 #include "ZAV_UI/ControlLogic/ZAV_GenericChildDialog.h"
+#include "ZAV_UI/Controls/DialogUnits.h"
 
 namespace ui {
 
@@ -23,25 +23,6 @@ namespace {
 
 constexpr int kColumnWidth = 80;        // pixels
 constexpr int kMarkerColumnWidth = 20;  // pixels
-
-// A dialog unit is a quarter of the font's average character width across,
-// an eighth of its height down.
-class DialogUnits {
- public:
-  explicit DialogUnits(const QFont& font) {
-    const QFontMetricsF metrics(font);
-    const QString alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    averageWidth_ = metrics.horizontalAdvance(alphabet) / static_cast<double>(alphabet.size());
-    height_ = metrics.height();
-  }
-  int X(int units) const { return qRound(units * averageWidth_ / 4.0); }
-  int Y(int units) const { return qRound(units * height_ / 8.0); }
-  QRect Rect(int x, int y, int width, int height) const { return QRect(X(x), Y(y), X(width), Y(height)); }
-
- private:
-  double averageWidth_ = 0.0;
-  double height_ = 0.0;
-};
 
 // Where each control goes, in dialog units.
 struct Place {

@@ -13,7 +13,7 @@
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_Thread_HUD.h"
 #include "ZAV_UI/MainWindow/AboutBox.h"
-#include "ZAV_UI/MainWindow/DialogUnits.h"
+#include "ZAV_UI/Controls/DialogUnits.h"
 #include "ZAV_UI/MainWindow/Icons.h"
 #include "ZAV_UI/MainWindow/WebSite.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ZAV_UI/MainWindow/DialogUnits.h"
+#include "ZAV_UI/Controls/DialogUnits.h"
 #include "ZAV_UI/MainWindow/Icons.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "ZAV_UI/MainWindow/DialogUnits.h"
+#include "ZAV_UI/Controls/DialogUnits.h"
 
 #include <QFontMetricsF>
 
