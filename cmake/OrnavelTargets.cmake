@@ -38,8 +38,7 @@ function(ornavel_library name)
 endfunction()
 
 # ornavel_test_folder(<target> [DEPS <targets>...]): one GoogleTest program of
-# every .cpp in the calling folder. Suites whose names contain "Concurrency"
-# are the ones the ThreadSanitizer run picks.
+# every .cpp in the calling folder.
 function(ornavel_test_folder name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
