@@ -3,7 +3,8 @@
 // of one picture are taken once, when its first part is painted, so that
 // every part of it shows the aircraft at the same moment, as a picture painted
 // whole at that moment would; each part is painted exactly as the whole would
-// have it there.
+// have it there. With the HUD switched off (Google Earth's HUD key) a
+// picture is the scene alone; whether it is shown is taken with the values.
 
 #include <functional>
 #include <mutex>
@@ -19,7 +20,9 @@ class RenderWindowPainter {
  public:
   // values: what the window shows now; called once per picture.
   // wholePictures: every paint fills the whole client area, whatever part was asked for.
-  RenderWindowPainter(std::function<HudValues()> values, bool wholePictures);
+  // hudShown: whether the HUD is drawn over the scene; called once per picture.
+  RenderWindowPainter(std::function<HudValues()> values, bool wholePictures,
+                      std::function<bool()> hudShown = [] { return true; });
 
   // Paints area (client coordinates) of the client frame; newPicture when it
   // is the first part painted since the window was marked for repainting.
@@ -30,8 +33,10 @@ class RenderWindowPainter {
  private:
   std::function<HudValues()> valuesNow_;
   bool wholePictures_;
+  std::function<bool()> hudShownNow_;
   std::mutex mutex_;
   std::optional<HudValues> picture_;
+  bool pictureHasHud_ = true;
 };
 
 }  // namespace simulator

@@ -17,7 +17,6 @@
 #include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Host/RenderWindowInput.h"
 #include "ZAV_Simulator/Host/RenderWindowPainter.h"
-#include "ZAV_Simulator/Host/ScenePainter.h"
 #include "ZAV_Simulator/Host/SimulatorAutomation.h"
 #include "ZAV_Simulator/Model/Simulation.h"
 #include "ZAV_Simulator/Render/HudLayout.h"
@@ -131,15 +130,11 @@ SimulatorHost::SimulatorHost(SimulatorHostOptions options)
   platform::Desktop().PlaceWindow(window_, rect, rect);
   std::shared_ptr<const World> world = world_;
   auto painter = std::make_shared<RenderWindowPainter>(
-      [core, world] { return HudPicture(core->Observe(), world->terrain); }, options.wholePictures);
-  auto scene = std::make_shared<ScenePainter>([core, world] { return HudPicture(core->Observe(), world->terrain); });
+      [core, world] { return HudPicture(core->Observe(), world->terrain); }, options.wholePictures,
+      [core] { return core->hudShown.load(); });
   platform::Desktop().SetAreaPainter(
-      window_, [painter, scene, core](platform::Bitmap& client, const platform::RECT& area, bool newPicture) {
-        if (core->hudShown) {
-          painter->Paint(client, area, newPicture);
-        } else {
-          scene->Paint(client, area, newPicture);
-        }
+      window_, [painter](platform::Bitmap& client, const platform::RECT& area, bool newPicture) {
+        painter->Paint(client, area, newPicture);
       });
   platform::SetTimer(window_, kRefreshTimer, options.refreshMilliseconds, nullptr);
 
