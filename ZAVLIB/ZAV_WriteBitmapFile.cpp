@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ZAVLIB/ZAV_Check.h"
+#include "ZAVLIB/ZAV_FormatText.h"
 #include "ZAV_Platform/Core/Speaker.h"
 #include "ZAV_Platform/Graphics/CDC.h"
 
@@ -135,10 +136,7 @@ std::string& ZAV_BitmapDumpFolder() {
 }
 
 std::string ZAV_BitmapFileName(std::int32_t fileN, const char* label) {
-  const char* text = label != nullptr ? label : "";
-  std::string name(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%08i_%s.bmp", fileN, text)), '\0');
-  std::snprintf(name.data(), name.size() + 1, "%08i_%s.bmp", fileN, text);
-  return name;
+  return ZAV_FormatText("%08i_%s.bmp", fileN, label != nullptr ? label : "");
 }
 
 std::int64_t ZAV_BitmapImageSize(std::int64_t extentX, std::int64_t extentY) {

@@ -1,11 +1,11 @@
 #include "ZAV_AutoPilot/FlightPlanDialog/ZAV_Waypoints_Dialog.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "ZAVLIB/ZAV_Check.h"
+#include "ZAVLIB/ZAV_FormatText.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_FlightPlanFile.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_NewFlightPlanMessage.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointsInfo.h"
@@ -186,9 +186,7 @@ std::string ZAV_Waypoints_Dialog::ZAV_FormatETA(int seconds) {
   if (seconds < 0) {
     return {};
   }
-  char text[32];
-  std::snprintf(text, sizeof text, "%02i:%02i:%02i", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-  return text;
+  return ZAV_FormatText("%02i:%02i:%02i", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
 void ZAV_Waypoints_Dialog::ZAV_Refresh(unsigned /*parts*/) {}
