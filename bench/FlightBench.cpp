@@ -18,16 +18,19 @@ constexpr const char* kCircuit =
     "Final EGLL 27, Waypoint, 51.4773 N, 0.2210 W, 2900\n"
     "Land EGLL 27, Land, 51.477500 N, 0.461700 W, 83, 270\n";
 
-void ReportFlown(benchmark::State& state, double virtualSeconds, double wallSeconds) {
+void ReportFlown(benchmark::State& state, double virtualSeconds, double wallSeconds, double handoffs) {
   state.counters["virtual_s_per_wall_s"] =
       benchmark::Counter(wallSeconds > 0 ? virtualSeconds / wallSeconds : 0.0, benchmark::Counter::kAvgIterations);
   state.counters["virtual_s"] = benchmark::Counter(virtualSeconds, benchmark::Counter::kAvgIterations);
+  state.counters["handoffs_per_virtual_s"] =
+      benchmark::Counter(virtualSeconds > 0 ? handoffs / virtualSeconds : 0.0, benchmark::Counter::kAvgIterations);
 }
 
 // Two minutes holding altitude, heading and speed at 1278 x 933.
 void BM_HoldFlight(benchmark::State& state) {
   double virtualSeconds = 0.0;
   double wallSeconds = 0.0;
+  double handoffs = 0.0;
   for (auto _ : state) {
     ornavel::HoldOptions options;
     options.width = 1278;
@@ -41,8 +44,9 @@ void BM_HoldFlight(benchmark::State& state) {
     const ornavel::HoldResult result = ornavel::HoldFlight(options).Run();
     virtualSeconds += result.virtualSeconds;
     wallSeconds += result.wallSeconds;
+    handoffs += static_cast<double>(result.handoffs);
   }
-  ReportFlown(state, virtualSeconds, wallSeconds);
+  ReportFlown(state, virtualSeconds, wallSeconds, handoffs);
 }
 BENCHMARK(BM_HoldFlight)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
@@ -50,6 +54,7 @@ BENCHMARK(BM_HoldFlight)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseRealTime(
 void BM_LandingFlight(benchmark::State& state) {
   double virtualSeconds = 0.0;
   double wallSeconds = 0.0;
+  double handoffs = 0.0;
   int landings = 0;
   for (auto _ : state) {
     ornavel::MissionOptions options;
@@ -62,9 +67,10 @@ void BM_LandingFlight(benchmark::State& state) {
     const ornavel::MissionResult result = ornavel::MissionFlight(options).Run();
     virtualSeconds += result.virtualSeconds;
     wallSeconds += result.wallSeconds;
+    handoffs += static_cast<double>(result.handoffs);
     landings += static_cast<int>(result.landings.size());
   }
-  ReportFlown(state, virtualSeconds, wallSeconds);
+  ReportFlown(state, virtualSeconds, wallSeconds, handoffs);
   state.counters["landings"] = benchmark::Counter(landings, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LandingFlight)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ZAV_Platform/Core/Types.h"
+#include "ZAV_Platform/Graphics/ZeroedAllocator.h"
 
 namespace platform {
 
@@ -29,13 +30,14 @@ class Bitmap {
   }
   void Fill(COLORREF colour);
 
-  const std::vector<COLORREF>& Pixels() const { return pixels_; }
-  std::vector<COLORREF>& Pixels() { return pixels_; }
+  using PixelVector = std::vector<COLORREF, ZeroedAllocator<COLORREF>>;
+  const PixelVector& Pixels() const { return pixels_; }
+  PixelVector& Pixels() { return pixels_; }
 
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<COLORREF> pixels_;
+  PixelVector pixels_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "ZAV_Platform/Graphics/CDC.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ZAV_Platform/Graphics/Gdi.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
@@ -52,7 +53,11 @@ bool CDC::DeleteDC() {
 }
 
 Bitmap* CDC::Surface() const {
-  return kind_ == Kind::kMemory && selected_ != nullptr ? selected_->GetBitmap() : nullptr;
+  return kind_ == Kind::kMemory && selected_ != nullptr ? selected_->Raw() : nullptr;
+}
+
+void CDC::PaintPending(int x, int y, int width, int height) const {
+  if (Surface() != nullptr) selected_->PaintPending(RECT{x, y, x + width, y + height});
 }
 
 bool CDC::SurfaceSize(int* width, int* height) const {
@@ -86,7 +91,11 @@ COLORREF CDC::GetPixel(int x, int y) const {
   switch (kind_) {
     case Kind::kMemory: {
       const Bitmap* bitmap = Surface();
-      return bitmap != nullptr ? bitmap->GetPixel(x, y) : CLR_INVALID;
+      if (bitmap == nullptr) {
+        return CLR_INVALID;
+      }
+      selected_->PaintPending(x, y);
+      return bitmap->GetPixel(x, y);
     }
     case Kind::kWindow:
       return Desktop().GetClientPixel(window_, x, y);
@@ -105,6 +114,7 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF colour) {
       if (bitmap == nullptr || !bitmap->Contains(x, y)) {
         return CLR_INVALID;
       }
+      selected_->PaintPending(x, y);
       bitmap->SetPixel(x, y, colour);
       return colour;
     }
@@ -138,10 +148,19 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
     if (to == nullptr) {
       return false;
     }
+    // A window's picture is taken now and painted where it is read.
+    if (auto later = Desktop().DeferRead(source->window_, sourceX, sourceY, width, height, to->Width(), to->Height(),
+                                         x, y)) {
+      selected_->Defer(std::move(*later));
+      return true;
+    }
+    PaintPending(x, y, width, height);
     return Desktop().ReadRect(source->window_, sourceX, sourceY, width, height, *to, x, y, true);
   }
   if (kind_ == Kind::kMemory && source->Surface() != nullptr && source->Surface() != Surface() && Surface() != nullptr) {
     // Between two different bitmaps no block is needed: row by row, clipped to both.
+    source->PaintPending(sourceX, sourceY, width, height);
+    PaintPending(x, y, width, height);
     const Bitmap& from = *source->Surface();
     Bitmap& to = *Surface();
     const int i0 = std::max({0, -x, -sourceX});
@@ -169,6 +188,7 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
     if (from == nullptr) {
       return false;
     }
+    source->PaintPending(sourceX, sourceY, width, height);
     for (int j = 0; j < height; ++j) {
       for (int i = 0; i < width; ++i) {
         block.SetPixel(i, j, from->GetPixel(sourceX + i, sourceY + j));
@@ -182,6 +202,7 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
     if (to == nullptr) {
       return false;
     }
+    PaintPending(x, y, width, height);
     const int i0 = std::max(0, -x);
     const int j0 = std::max(0, -y);
     const int i1 = std::min(width, to->Width() - x);

@@ -42,6 +42,8 @@ class CDC {
 
  private:
   Bitmap* Surface() const;
+  // Paints what a deferred capture left pending in the selected bitmap there.
+  void PaintPending(int x, int y, int width, int height) const;
   bool SurfaceSize(int* width, int* height) const;
 
   Kind kind_ = Kind::kNone;

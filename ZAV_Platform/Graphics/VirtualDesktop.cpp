@@ -189,7 +189,7 @@ bool VirtualDesktop::SetPainter(HWND window, Painter painter) {
   return true;
 }
 
-bool VirtualDesktop::SetAreaPainter(HWND window, AreaPainter painter) {
+bool VirtualDesktop::SetAreaPainter(HWND window, AreaPainter painter, PictureTaker taker) {
   std::lock_guard lock(mutex_);
   Window* w = Find(window);
   if (w == nullptr) {
@@ -197,6 +197,7 @@ bool VirtualDesktop::SetAreaPainter(HWND window, AreaPainter painter) {
   }
   w->painter = nullptr;
   w->areaPainter = std::move(painter);
+  w->taker = std::move(taker);
   MarkStale(*w);
   return true;
 }
@@ -302,6 +303,50 @@ bool VirtualDesktop::ReadRect(HWND window, int sourceX, int sourceY, int width, 
                   keepWhereInvalid);
   }
   return true;
+}
+
+std::optional<DeferredCapture> VirtualDesktop::DeferRead(HWND window, int sourceX, int sourceY, int width,
+                                                         int height, int destWidth, int destHeight, int x, int y) {
+  std::lock_guard lock(mutex_);
+  POINT origin;
+  int surfaceWidth = 0;
+  int surfaceHeight = 0;
+  if (!ClientOrigin(window, &origin, &surfaceWidth, &surfaceHeight) || width < 0 || height < 0) {
+    return std::nullopt;
+  }
+  // The pixels ReadRect would write, on the screen.
+  const int i0 = std::max({0, -sourceX, -x});
+  const int j0 = std::max({0, -sourceY, -y});
+  const int i1 = std::min({width, surfaceWidth - sourceX, destWidth - x});
+  const int j1 = std::min({height, surfaceHeight - sourceY, destHeight - y});
+  if (i0 >= i1 || j0 >= j1) {
+    return std::nullopt;
+  }
+  const RECT screen{origin.x + sourceX + i0, origin.y + sourceY + j0, origin.x + sourceX + i1,
+                    origin.y + sourceY + j1};
+  if (screen.left < 0 || screen.top < 0 || screen.right > width_ || screen.bottom > height_) {
+    return std::nullopt;
+  }
+  // The topmost window over any of it must show its client area over all of it.
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    Window& w = windows_.at(*it);
+    const RECT& outer = w.windowRect;
+    if (outer.right <= screen.left || outer.left >= screen.right || outer.bottom <= screen.top ||
+        outer.top >= screen.bottom) {
+      continue;
+    }
+    const RECT& client = w.clientRect;
+    if (!w.stale || !w.taker || screen.left < client.left || screen.top < client.top ||
+        screen.right > client.right || screen.bottom > client.bottom || w.frame.Width() != client.Width() ||
+        w.frame.Height() != client.Height()) {
+      return std::nullopt;
+    }
+    DeferredCapture::PictureSource picture = w.taker(!w.pictureTaken);
+    w.pictureTaken = true;
+    return DeferredCapture(std::move(picture), client.Width(), client.Height(), RECT{x + i0, y + j0, x + i1, y + j1},
+                           POINT{screen.left - client.left, screen.top - client.top});
+  }
+  return std::nullopt;
 }
 
 void VirtualDesktop::ReadRowLocked(const std::vector<const Window*>& topFirst, int y, int x, int end, COLORREF* out,
@@ -430,11 +475,12 @@ const VirtualDesktop::Window* VirtualDesktop::Find(HWND window) const {
 
 void VirtualDesktop::Refresh(Window& window) {
   if (window.stale && window.areaPainter) {
-    window.areaPainter(window.frame, RECT{0, 0, window.frame.Width(), window.frame.Height()}, window.painted.empty());
+    window.areaPainter(window.frame, RECT{0, 0, window.frame.Width(), window.frame.Height()}, !window.pictureTaken);
   } else if (window.stale && window.painter) {
     window.painter(window.frame);
   }
   window.stale = false;
+  window.pictureTaken = false;
   window.painted.clear();
 }
 
@@ -453,12 +499,14 @@ void VirtualDesktop::RefreshPart(Window& window, RECT area) {
       return;
     }
   }
-  window.areaPainter(window.frame, area, window.painted.empty());
+  window.areaPainter(window.frame, area, !window.pictureTaken);
+  window.pictureTaken = true;
   window.painted.push_back(area);
 }
 
 void VirtualDesktop::MarkStale(Window& window) {
   window.stale = true;
+  window.pictureTaken = false;
   window.painted.clear();
 }
 

@@ -10,6 +10,7 @@
 #include "ZAV_Platform/Core/Types.h"
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/Bitmap.h"
+#include "ZAV_Platform/Graphics/DeferredCapture.h"
 
 namespace platform {
 
@@ -62,9 +63,14 @@ class VirtualDesktop {
   // A painter of parts: paints area (client coordinates) of the frame;
   // newPicture for the first part painted since the frame went stale.
   using AreaPainter = std::function<void(Bitmap& client, const RECT& area, bool newPicture)>;
+  // Takes the picture the window shows for painting later, anywhere:
+  // newPicture as for the area painter.
+  using PictureTaker = std::function<DeferredCapture::PictureSource(bool newPicture)>;
   // A read of a rectangle of the window's client area through its own
   // device context paints only that rectangle; any other read paints the rest.
-  bool SetAreaPainter(HWND window, AreaPainter painter);
+  // With a taker, a capture of a rectangle showing only the window's picture
+  // still to be painted may take the picture instead (DeferRead).
+  bool SetAreaPainter(HWND window, AreaPainter painter, PictureTaker taker = nullptr);
   bool Invalidate(HWND window);
   // Runs paint on the window's frame now, under the lock.
   bool Paint(HWND window, const std::function<void(Bitmap& client)>& paint);
@@ -84,6 +90,13 @@ class VirtualDesktop {
   // was instead of being written.
   bool ReadRect(HWND window, int sourceX, int sourceY, int width, int height, Bitmap& dest, int x, int y,
                 bool keepWhereInvalid = false);
+  // The capture ReadRect (with keepWhereInvalid) would make into a
+  // destWidth x destHeight bitmap, left to paint: when every pixel it would
+  // write shows one window's picture not yet painted whole and nothing
+  // covers it, the picture is taken (as the first part painted would take
+  // it) and nothing is read. Otherwise nothing: read now.
+  std::optional<DeferredCapture> DeferRead(HWND window, int sourceX, int sourceY, int width, int height,
+                                           int destWidth, int destHeight, int x, int y);
   bool WriteRect(HWND window, int x, int y, int width, int height, const Bitmap& source, int sourceX, int sourceY);
 
   // Removes every window and restores the default screen size.
@@ -96,7 +109,9 @@ class VirtualDesktop {
     Bitmap frame;
     Painter painter;
     AreaPainter areaPainter;
+    PictureTaker taker;
     bool stale = true;
+    bool pictureTaken = false;  // the stale frame's picture has its values
     std::vector<RECT> painted;  // parts painted while stale
     std::optional<std::pair<RECT, RECT>> restored;  // window and client rectangles while minimised
   };

@@ -19,27 +19,47 @@ void RenderWindowPainter::Paint(platform::Bitmap& client, const platform::RECT& 
       wholePictures_ ? whole
                      : platform::RECT{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, whole.right),
                                       std::min(area.bottom, whole.bottom)};
-  std::lock_guard lock(mutex_);
-  if (!newPicture && picture_ && wholePictures_) {
-    return;  // painted whole with its first part
-  }
-  if (newPicture || !picture_) {
-    picture_ = valuesNow_();
-    pictureHasHud_ = hudShownNow_();
+  std::shared_ptr<const Picture> picture;
+  {
+    std::lock_guard lock(mutex_);
+    if (!newPicture && picture_ && wholePictures_) {
+      return;  // painted whole with its first part
+    }
+    picture = PictureLocked(newPicture);
   }
   if (part.left >= part.right || part.top >= part.bottom) {
     return;
   }
-  if (pictureHasHud_) {
-    HudRenderer().Render(*picture_, client, part);
-  } else {
-    // The scene the HUD would be drawn over, seen with the HUD's focal length.
-    SceneRenderer().Render(*picture_, HudLayout(client.Width(), client.Height()).FocalLength(), client, part);
-  }
+  PaintPart(*picture, client, part);
 }
 
 void RenderWindowPainter::PaintWhole(platform::Bitmap& client) {
   Paint(client, platform::RECT{0, 0, client.Width(), client.Height()}, true);
+}
+
+platform::DeferredCapture::PictureSource RenderWindowPainter::Take(bool newPicture) {
+  std::shared_ptr<const Picture> picture;
+  {
+    std::lock_guard lock(mutex_);
+    picture = PictureLocked(newPicture);
+  }
+  return [picture](platform::Bitmap& client, const platform::RECT& area) { PaintPart(*picture, client, area); };
+}
+
+std::shared_ptr<const RenderWindowPainter::Picture> RenderWindowPainter::PictureLocked(bool newPicture) {
+  if (newPicture || !picture_) {
+    picture_ = std::make_shared<const Picture>(Picture{valuesNow_(), hudShownNow_()});
+  }
+  return picture_;
+}
+
+void RenderWindowPainter::PaintPart(const Picture& picture, platform::Bitmap& client, const platform::RECT& part) {
+  if (picture.hasHud) {
+    HudRenderer().Render(picture.values, client, part);
+  } else {
+    // The scene the HUD would be drawn over, seen with the HUD's focal length.
+    SceneRenderer().Render(picture.values, HudLayout(client.Width(), client.Height()).FocalLength(), client, part);
+  }
 }
 
 }  // namespace simulator

@@ -7,11 +7,12 @@
 // picture is the scene alone; whether it is shown is taken with the values.
 
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <optional>
 
 #include "ZAV_Platform/Core/Types.h"
 #include "ZAV_Platform/Graphics/Bitmap.h"
+#include "ZAV_Platform/Graphics/DeferredCapture.h"
 #include "ZAV_Simulator/Render/HudValues.h"
 
 namespace simulator {
@@ -29,14 +30,23 @@ class RenderWindowPainter {
   void Paint(platform::Bitmap& client, const platform::RECT& area, bool newPicture);
   // A whole new picture.
   void PaintWhole(platform::Bitmap& client);
+  // The picture, for painting later: the values are taken as Paint would
+  // take them, so its parts are the same whether painted now or then.
+  platform::DeferredCapture::PictureSource Take(bool newPicture);
 
  private:
+  struct Picture {
+    HudValues values;
+    bool hasHud = true;
+  };
+  std::shared_ptr<const Picture> PictureLocked(bool newPicture);
+  static void PaintPart(const Picture& picture, platform::Bitmap& client, const platform::RECT& part);
+
   std::function<HudValues()> valuesNow_;
   bool wholePictures_;
   std::function<bool()> hudShownNow_;
   std::mutex mutex_;
-  std::optional<HudValues> picture_;
-  bool pictureHasHud_ = true;
+  std::shared_ptr<const Picture> picture_;
 };
 
 }  // namespace simulator

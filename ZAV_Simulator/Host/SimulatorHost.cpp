@@ -132,10 +132,16 @@ SimulatorHost::SimulatorHost(SimulatorHostOptions options)
   auto painter = std::make_shared<RenderWindowPainter>(
       [core, world] { return HudPicture(core->Observe(), world->terrain); }, options.wholePictures,
       [core] { return core->hudShown.load(); });
+  platform::VirtualDesktop::PictureTaker taker;
+  if (!options.wholePictures) {
+    taker = [painter](bool newPicture) { return painter->Take(newPicture); };
+  }
   platform::Desktop().SetAreaPainter(
-      window_, [painter](platform::Bitmap& client, const platform::RECT& area, bool newPicture) {
+      window_,
+      [painter](platform::Bitmap& client, const platform::RECT& area, bool newPicture) {
         painter->Paint(client, area, newPicture);
-      });
+      },
+      std::move(taker));
   platform::SetTimer(window_, kRefreshTimer, options.refreshMilliseconds, nullptr);
 
   process_ = platform::RegisterProcess([core] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "ZAV_Simulator/Render/PixelFont.h"
 #include "ZAV_Simulator/Render/SceneRenderer.h"
@@ -36,6 +37,12 @@ struct Canvas {
   // Whether a box of pixels, its corners included, may touch the clip.
   bool Touches(int left, int top, int right, int bottom) const {
     return left < clip.right && right >= clip.left && top < clip.bottom && bottom >= clip.top;
+  }
+  // Whether the disc of the given radius about (cx, cy) may touch the clip.
+  bool TouchesDisc(double cx, double cy, double radius) const {
+    const double dx = std::max({clip.left - cx, 0.0, cx - (clip.right - 1)});
+    const double dy = std::max({clip.top - cy, 0.0, cy - (clip.bottom - 1)});
+    return dx * dx + dy * dy <= radius * radius;
   }
   void Set(int x, int y, COLORREF c) {
     if (Inside(x, y)) bitmap.SetPixel(x, y, c);
@@ -335,18 +342,57 @@ void HudRenderer::DrawHud(const HudValues& given, platform::Bitmap& bitmap, cons
                             std::min(area.bottom, bitmap.Height())};
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
   Painter painter{layout, values, Canvas{bitmap, clip}};
+  const Canvas& canvas = painter.bitmap;
+  // A part is often a small tile: elements whose bounds (with room to spare
+  // for rounding and text) miss it are not drawn at all, which changes no
+  // pixel, since nothing draws outside its bounds.
+  const platform::POINT c = layout.Centre();
+  const double s = layout.SmallerSide();
+  const double r = layout.BankRadius();
+  constexpr int kText = 8 * PixelFont::kMaxGlyphWidth;  // the widest readout or label
+  constexpr int kMargin = 3;
   // Decorations first, so that nothing covers a pure green pixel.
-  painter.PitchLadder();
-  painter.AircraftSymbol();
-  painter.BankDecorations();
-  painter.BankArc();
-  painter.Tape(layout.Altitude(), values.altitudeFt);
-  painter.Tape(layout.Speed(), values.speedKt);
-  painter.Heading();
+  if (canvas.TouchesDisc(c.x, c.y, std::max(layout.AttitudeRadius(), s * 0.29 - 14) + 24)) painter.PitchLadder();
+  const double u = std::max(1.0, s / 768.0);
+  if (canvas.Touches(static_cast<int>(c.x - 40 * u) - kMargin, c.y - kMargin, static_cast<int>(c.x + 40 * u) + kMargin,
+                     static_cast<int>(c.y + 7 * u) + 2 + kMargin)) {
+    painter.AircraftSymbol();
+  }
+  if (canvas.TouchesDisc(c.x, c.y, r + 4 + 2 * std::max(5.0, r * 0.05) + kMargin)) painter.BankDecorations();
+  if (canvas.TouchesDisc(c.x, c.y, r + 1.0 + kMargin)) painter.BankArc();
+  for (const auto& [tape, value] : {std::pair{&layout.Altitude(), values.altitudeFt},
+                                    std::pair{&layout.Speed(), values.speedKt}}) {
+    const int labelsEnd = tape->lineX + tape->direction * (tape->majorLength + tape->labelGap + kText);
+    const int boxMiddle = (tape->boxNear + tape->boxFar) / 2;
+    const int left = std::min({tape->lineX, labelsEnd, tape->boxNear, tape->boxFar, boxMiddle - kText});
+    const int right = std::max({tape->lineX, labelsEnd, tape->boxNear, tape->boxFar, boxMiddle + kText});
+    const int top = std::min(tape->top, tape->pointerY - tape->boxHalfHeight) - PixelFont::kGlyphHeight;
+    const int bottom = std::max(tape->bottom, tape->pointerY + tape->boxHalfHeight) + PixelFont::kGlyphHeight;
+    if (canvas.Touches(left - kMargin, top - kMargin, right + kMargin, bottom + kMargin)) painter.Tape(*tape, value);
+  }
+  const int halfShown = layout.HeadingRight() - layout.HeadingLeft();
+  if (canvas.Touches(c.x - halfShown - kMargin,
+                     std::min(layout.FineRowY() - layout.FineMarkHeight() - 3, layout.HeadingDotY()) - kMargin,
+                     c.x + halfShown + kMargin, layout.HeadingDotY() + PixelFont::kGlyphHeight + 9 + kMargin)) {
+    painter.Heading();
+  }
   const double throttle = std::clamp(values.throttle, 0.0, 1000.0);
-  painter.Gauge(layout.Throttle(), (500.0 - throttle) / 1000.0, false, true);
-  painter.Gauge(layout.Inner(), std::clamp(values.elevator, -1.0, 1.0) / 2.0, true, false);
-  painter.VerticalSpeed();
+  const std::pair<const HudLayout::Gauge*, double> gauges[] = {
+      {&layout.Throttle(), (500.0 - throttle) / 1000.0},
+      {&layout.Inner(), std::clamp(values.elevator, -1.0, 1.0) / 2.0}};
+  for (const auto& [gauge, fraction] : gauges) {
+    if (!canvas.Touches(gauge->lineX - 7 - kMargin, layout.GaugeTop() - 5 - kMargin,
+                        gauge->lineX + std::max(gauge->markLength, 7) + kMargin, layout.GaugeBottom() + 5 + kMargin)) {
+      continue;
+    }
+    const bool throttleGauge = gauge == &layout.Throttle();
+    painter.Gauge(*gauge, fraction, !throttleGauge, throttleGauge);
+  }
+  const platform::POINT vs = layout.VerticalSpeedCentre();
+  if (canvas.Touches(vs.x - kText - kMargin, vs.y - PixelFont::kGlyphHeight - kMargin, vs.x + kText + kMargin,
+                     vs.y + PixelFont::kGlyphHeight + kMargin)) {
+    painter.VerticalSpeed();
+  }
 }
 
 int HudRenderer::DrawnVerticalSpeed(double fpm) {

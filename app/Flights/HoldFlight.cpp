@@ -29,6 +29,8 @@ class Judge {
     j_.target = target;
     j_.start = truth;
     startError_ = difference_(truth, target);
+    j_.startError = startError_;
+    j_.endError = startError_;
   }
 
   void Sample(double elapsed, double truth) {
@@ -36,6 +38,7 @@ class Judge {
       return;
     }
     const double error = difference_(truth, j_.target);
+    j_.endError = error;
     if (!j_.reachedS && (std::abs(error) <= reachedWithin_ || error * startError_ < 0.0)) {
       j_.reachedS = elapsed;
     }
@@ -143,6 +146,7 @@ HoldResult HoldFlight::Run(const std::function<void(const HoldRow&)>& onRow) {
     });
     result.samples = sampler.Samples();
     result.faults = FaultOutcome::Of(program);
+    result.handoffs = clock.Handoffs();
     result.statusRecords = program.Watched().statusRecords;
     result.disengaged = program.Watched().errors > 0 ||
                         program.MainWindow().ZAV_GetCommand().ZAV_Mode().ZAV_GetTheValue() != ZAV_MODE_FLYING;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // A whole program flying headless on the simulated clock (HeadlessProgram),
 // holding what the pilot engaged on the normal-view panel. The autopilot
 // sees the aircraft only through the HUD and the automation interface; the
@@ -65,6 +67,8 @@ struct HoldJudgement {
   bool judged = false;              // flown for 60 s after reaching it
   double settledError = 0.0;        // largest |truth - target| from 60 s after reaching it
   double overshoot = 0.0;           // largest excursion beyond the target, away from the start
+  double startError = 0.0;          // truth - target when engaged, and at the last sample
+  double endError = 0.0;
   bool settled() const { return judged; }
 };
 
@@ -78,6 +82,7 @@ struct HoldResult {
   int statusRecords = 0;    // status records the main window received
   double virtualSeconds = 0.0;
   double wallSeconds = 0.0;
+  std::uint64_t handoffs = 0;  // between threads on the simulated clock
   simulator::TruthSnapshot last;
   // For the charts: the track and the targets held.
   FlightSamples samples;

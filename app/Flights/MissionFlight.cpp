@@ -242,6 +242,7 @@ MissionResult MissionFlight::Run(const std::function<void(const MissionRow&)>& o
       return !done;
     });
     result.timedOut = result.virtualSeconds >= durationS - 1e-6 && !result.Completed(options_);
+    result.handoffs = clock.Handoffs();
     result.statusRecords = program.Watched().statusRecords;
     result.disengaged = program.Watched().errors > 0;
     result.samples = sampler.Samples();

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // A whole mission flown headless on the simulated clock (HeadlessProgram): a
 // flight plan started as the flight plan dialog starts one, circuits started
 // with the "Circuit" button, or the PID tuning with "Tune PID Controllers".
@@ -80,6 +82,7 @@ struct MissionResult {
   int statusRecords = 0;
   double virtualSeconds = 0.0;
   double wallSeconds = 0.0;
+  std::uint64_t handoffs = 0;  // between threads on the simulated clock
   simulator::TruthSnapshot last;
   // For the charts (when a folder for them is given): the track, the
   // targets held, each landing's approach.

@@ -369,6 +369,32 @@ TEST(HudRendererTest, APartPaintedAloneIsThatPartOfTheWholePicture) {
   }
 }
 
+// A capture paints the picture a small tile at a time, and elements whose
+// bounds miss a tile are left out of it: a picture put together from tiles
+// is the whole picture in every pixel, at tile sizes that cut every element.
+TEST(HudRendererTest, APictureMadeOfSmallTilesIsTheWholePicture) {
+  const Size sizes[] = {{1278, 933}, {HudLayout::kMinimumSide, HudLayout::kMinimumSide}, {1920, 1080}};
+  const Size tiles[] = {{8, 8}, {3, 17}};
+  std::mt19937 random(1213);
+  const HudRenderer renderer;
+  for (const Size size : sizes) {
+    platform::Bitmap whole(size.width, size.height);
+    platform::Bitmap tiled(size.width, size.height);
+    for (int view = 0; view < 2; ++view) {
+      const HudValues v = view == 0 ? HudValues{} : RandomState(random);
+      renderer.Render(v, whole);
+      const Size tile = tiles[view];
+      for (int top = 0; top < size.height; top += tile.height) {
+        for (int left = 0; left < size.width; left += tile.width) {
+          renderer.Render(v, tiled, platform::RECT{left, top, left + tile.width, top + tile.height});
+        }
+      }
+      EXPECT_TRUE(tiled.Pixels() == whole.Pixels())
+          << size.width << " x " << size.height << " in " << tile.width << " x " << tile.height << " tiles";
+    }
+  }
+}
+
 TEST(HudRendererTest, HeadingLabelsAreInTensWithCompassLetters) {
   EXPECT_EQ(HudRenderer::HeadingLabel(0), "N");
   EXPECT_EQ(HudRenderer::HeadingLabel(90), "E");
