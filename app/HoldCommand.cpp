@@ -26,6 +26,7 @@ ornavel::JsonObject Judgement(const ornavel::HoldCheck& check) {
   ornavel::JsonObject item;
   item.Text("unit", check.unit).Number("target", j.target).Number("start", j.start);
   item.Number("reachedAfterS", j.reachedS ? *j.reachedS : std::nan(""));
+  item.Number("endError", j.endError).Flag("reachMet", check.ReachMet());
   item.Flag("judged", j.settled()).Number("largestSettledError", j.settledError);
   item.Number("settledTolerance", check.settledTolerance).Flag("settledMet", check.SettledMet());
   item.Flag("change", check.change).Number("overshoot", j.overshoot);

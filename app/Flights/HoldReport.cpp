@@ -46,7 +46,7 @@ bool HoldPassed(const HoldResult& result) {
     return false;
   }
   for (const HoldCheck& check : HoldChecks(result)) {
-    if (!check.SettledMet() || !check.OvershootMet()) {
+    if (!check.ReachMet() || !check.SettledMet() || !check.OvershootMet()) {
       return false;
     }
   }
@@ -101,7 +101,12 @@ std::string FormatHoldSummary(const HoldResult& r) {
     const HoldJudgement& j = c.judgement;
     text += ZAV_FormatText("%-8s target %.0f %s: ", c.quantity, j.target, c.unit);
     if (!j.reachedS) {
-      text += "not reached in the time flown\n";
+      text += "not reached in the time flown";
+      if (!c.ReachMet()) {
+        text += ZAV_FormatText("; %.1f %s from it at the end, %.1f at the start MISSED", std::abs(j.endError), c.unit,
+                               std::abs(j.startError));
+      }
+      text += "\n";
       continue;
     }
     if (!j.settled()) {

@@ -3,6 +3,7 @@
 // (targets, the simulator's truth, what the HUD read, the stick) and a
 // summary judging each hold against its tolerances.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ struct HoldCheck {
 
   bool SettledMet() const { return !judgement.settled() || judgement.settledError <= settledTolerance; }
   bool OvershootMet() const { return !change || judgement.overshoot <= overshootTolerance; }
+  // A target not reached yet is still being flown to, unless the flight
+  // ended further from it than it started (beyond the tolerance).
+  bool ReachMet() const {
+    return judgement.reachedS.has_value() ||
+           std::abs(judgement.endError) <= std::abs(judgement.startError) + settledTolerance;
+  }
 };
 
 std::vector<HoldCheck> HoldChecks(const HoldResult& result);
