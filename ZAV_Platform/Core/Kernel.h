@@ -53,6 +53,11 @@ struct ThreadRecord {
   enum class SimState { Outside, Runnable, Running, Blocked };
   SimState simState = SimState::Outside;
   std::int64_t simDeadline = kNoDeadline;
+  // Counts the turns given to it: a thread waits for its turn on this
+  // counter alone, without the lock, so that taking the turn costs one
+  // wake and no fight over the lock.
+  std::atomic<std::uint32_t> turns{0};
+  std::atomic<std::uint32_t> sleepingForTurn{0};  // asleep on `turns`: a notify must wake it
 };
 
 struct WindowRecord {

@@ -1,5 +1,11 @@
 #include "ZAV_Platform/Core/SimulatedClock.h"
 
+#include <linux/futex.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +19,17 @@ using SimState = ThreadRecord::SimState;
 
 namespace {
 constexpr std::int64_t kStartNanoseconds = 1000'000'000'000;
+
+// The turn counter's sleep and wake, straight on the kernel's futex: the
+// wake needs only the counter's address, so it can be made after the lock
+// is let go (see AwaitTurn), and it is made only for a thread asleep.
+void SleepWhile(std::atomic<std::uint32_t>& counter, std::uint32_t value) {
+  syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&counter), FUTEX_WAIT_PRIVATE, value, nullptr, nullptr, 0);
+}
+
+void WakeOne(std::atomic<std::uint32_t>* counter) {
+  syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(counter), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "Simulated clock: %s\n", what);
@@ -33,8 +50,7 @@ void SimulatedClock::Sleep(std::uint32_t milliseconds) {
       Fail("a thread outside the simulation sleeps");
     }
     self.simState = SimState::Runnable;
-    RunNext(PositionOf(self));
-    AwaitTurn(lock, self);
+    AwaitTurn(lock, self, RunNext(PositionOf(self), false));
     return;
   }
   const std::int64_t deadline = NowNanoseconds() + static_cast<std::int64_t>(milliseconds) * 1'000'000;
@@ -49,23 +65,41 @@ void SimulatedClock::Block(std::unique_lock<std::mutex>& lock, ThreadRecord& sel
   }
   self.simState = SimState::Blocked;
   self.simDeadline = deadline;
-  RunNext(PositionOf(self));
-  AwaitTurn(lock, self);
+  AwaitTurn(lock, self, RunNext(PositionOf(self), false));
 }
 
-void SimulatedClock::AwaitTurn(std::unique_lock<std::mutex>& lock, ThreadRecord& self) {
+void SimulatedClock::AwaitTurn(std::unique_lock<std::mutex>& lock, ThreadRecord& self,
+                               std::atomic<std::uint32_t>* toWake) {
   if (running_.load(std::memory_order_relaxed) == &self) {
     return;
   }
   lock.unlock();
-  if (detail::SpinBriefly([&] { return running_.load(std::memory_order_acquire) == &self; })) {
+  if (toWake != nullptr) {
+    // Only the address goes to the kernel: the thread woken may, in the
+    // meantime, have woken by itself, run and ended.
+    WakeOne(toWake);
+  }
+  // On the run's one processor watching would only keep the thread it
+  // waits for off it.
+  if (!processor_ && detail::SpinBriefly([&] { return running_.load(std::memory_order_acquire) == &self; })) {
     detail::RelockAfterSpin(lock);
     return;
   }
-  lock.lock();
-  while (running_.load(std::memory_order_relaxed) != &self) {
-    self.wakeUp.wait(lock);
+  // RunNext makes the thread running before it counts the turn, so a count
+  // read before a look that finds another thread running is one the wait
+  // sees change.
+  for (;;) {
+    const std::uint32_t turns = self.turns.load();
+    if (running_.load() == &self) {
+      break;
+    }
+    // Said before the sleep checks the count: a notify either sees it or
+    // comes after the count the sleep finds changed.
+    self.sleepingForTurn.store(1);
+    SleepWhile(self.turns, turns);
+    self.sleepingForTurn.store(0);
   }
+  detail::RelockAfterSpin(lock);
 }
 
 void SimulatedClock::Wake(ThreadRecord& thread) {
@@ -80,6 +114,9 @@ void SimulatedClock::ThreadCreated(ThreadRecord& thread) {
 }
 
 void SimulatedClock::ThreadStarting(std::unique_lock<std::mutex>& lock, ThreadRecord& thread) {
+  if (processor_) {
+    ShareTheProcessor();
+  }
   AwaitTurn(lock, thread);
 }
 
@@ -93,7 +130,7 @@ void SimulatedClock::ThreadEnded(ThreadRecord& thread) {
   if (running_ == &thread) {
     running_ = nullptr;
     // The thread after it now stands at its position.
-    RunNext(position == 0 ? threads_.size() - 1 : position - 1);
+    RunNext(position == 0 ? threads_.size() - 1 : position - 1, true);
   }
 }
 
@@ -106,6 +143,24 @@ void SimulatedClock::Installed(ThreadRecord& installer) {
   installer.simState = SimState::Running;
   threads_.push_back(&installer);
   running_ = &installer;
+  // The run's processor: the one the installer is on now.
+  processor_.reset();
+  installerProcessors_.reset();
+  cpu_set_t mine;
+  CPU_ZERO(&mine);
+  const int processor = sched_getcpu();
+  if (processor >= 0 && pthread_getaffinity_np(pthread_self(), sizeof mine, &mine) == 0) {
+    installerProcessors_ = mine;
+    processor_ = processor;
+    ShareTheProcessor();
+  }
+}
+
+void SimulatedClock::ShareTheProcessor() const {
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(*processor_, &one);
+  pthread_setaffinity_np(pthread_self(), sizeof one, &one);
 }
 
 void SimulatedClock::Uninstalled(ThreadRecord& installer) {
@@ -115,6 +170,11 @@ void SimulatedClock::Uninstalled(ThreadRecord& installer) {
   threads_.clear();
   installer.simState = SimState::Outside;
   running_ = nullptr;
+  if (installerProcessors_) {
+    pthread_setaffinity_np(pthread_self(), sizeof *installerProcessors_, &*installerProcessors_);
+  }
+  processor_.reset();
+  installerProcessors_.reset();
 }
 
 std::size_t SimulatedClock::PositionOf(const ThreadRecord& thread) const {
@@ -125,10 +185,10 @@ std::size_t SimulatedClock::PositionOf(const ThreadRecord& thread) const {
   return static_cast<std::size_t>(found - threads_.begin());
 }
 
-void SimulatedClock::RunNext(std::size_t from) {
+std::atomic<std::uint32_t>* SimulatedClock::RunNext(std::size_t from, bool wakeNow) {
   if (threads_.empty()) {
     running_ = nullptr;
-    return;
+    return nullptr;
   }
   const std::size_t n = threads_.size();
   auto firstRunnable = [&]() -> ThreadRecord* {
@@ -167,8 +227,15 @@ void SimulatedClock::RunNext(std::size_t from) {
   running_.store(next, std::memory_order_release);
   if (next != previous) {
     handoffs_.fetch_add(1, std::memory_order_relaxed);
-    next->wakeUp.notify_one();
+    next->turns.fetch_add(1);
+    if (next->sleepingForTurn.load() != 0) {
+      if (!wakeNow) {
+        return &next->turns;
+      }
+      WakeOne(&next->turns);
+    }
   }
+  return nullptr;
 }
 
 void SimulatedClock::Stuck() const {

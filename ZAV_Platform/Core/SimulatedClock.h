@@ -11,15 +11,26 @@
 // runnable. Time moves only in those jumps, so the same scenario always takes
 // the same steps: a run is reproducible to the byte.
 //
-// A handoff is one condition-variable notify to the thread taking over,
-// which watches for its turn a little while before it sleeps, so a quick
-// handoff costs no context switch.
+// A handoff is one notify on the turn counter of the thread taking over,
+// which watches for its turn a little while before it sleeps on that
+// counter, so a quick handoff costs no context switch and a slow one a
+// single wake.
+//
+// The threads of a run take turns, so they share one processor: the one the
+// installer was on when the clock was installed. A turn handed to a thread
+// on the same processor is a switch there; one handed to a thread asleep on
+// another processor costs a wake across processors and cold caches, more
+// than most turns take. The installer gets its own processors back when the
+// clock is taken away.
 //
 // If every thread waits with nothing due, the run can never go on: the clock
 // says so on standard error and ends the process rather than hang.
 
+#include <sched.h>
+
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ZAV_Platform/Core/Clock.h"
@@ -47,18 +58,26 @@ class SimulatedClock final : public Clock {
   void Uninstalled(detail::ThreadRecord& installer) override;
 
  private:
-  // Hands the run to the next runnable thread after position `from`.
-  void RunNext(std::size_t from);
+  // Hands the run to the next runnable thread after position `from`. The
+  // wake it needs is made now, or returned for the caller to make once it
+  // has let go of the lock, which the woken thread takes first thing.
+  std::atomic<std::uint32_t>* RunNext(std::size_t from, bool wakeNow);
   std::size_t PositionOf(const detail::ThreadRecord& thread) const;
   [[noreturn]] void Stuck() const;
   // Returns once `self` is the running thread; watches for that briefly
-  // without the lock before it sleeps on its condition variable.
-  void AwaitTurn(std::unique_lock<std::mutex>& lock, detail::ThreadRecord& self);
+  // without the lock before it sleeps on its turn counter.
+  void AwaitTurn(std::unique_lock<std::mutex>& lock, detail::ThreadRecord& self,
+                 std::atomic<std::uint32_t>* toWake = nullptr);
 
   std::atomic<std::int64_t> now_;
   std::vector<detail::ThreadRecord*> threads_;  // in the order they were made
   // Written under the platform's lock; read without it only by AwaitTurn.
   std::atomic<detail::ThreadRecord*> running_{nullptr};
+  // Puts the calling thread on the run's processor.
+  void ShareTheProcessor() const;
+
+  std::optional<int> processor_;
+  std::optional<cpu_set_t> installerProcessors_;
   std::atomic<std::uint64_t> handoffs_{0};
   std::atomic<std::uint64_t> jumps_{0};
 };

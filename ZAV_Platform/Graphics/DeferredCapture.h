@@ -21,9 +21,10 @@ class DeferredCapture {
   // any thread at any later time.
   using PictureSource = std::function<void(Bitmap& client, const RECT& area)>;
 
-  // Tiles are square; 8 keeps a walk along a line cheap without paying a
-  // paint call per pixel.
-  static constexpr int kTile = 8;
+  // Tiles are square. A paint call has a cost of its own (the HUD's
+  // elements are each checked against the tile), so tiles of 16 flew a whole
+  // flight faster than tiles of 8, 24 or 32.
+  static constexpr int kTile = 16;
 
   // area: where the picture goes in the bitmap; clientAtArea: the client
   // coordinates of area's top-left corner.
