@@ -76,7 +76,26 @@ void Line(Canvas& b, double x0, double y0, double x1, double y1, COLORREF c, dou
   }
   const double length = std::hypot(x1 - x0, y1 - y0);
   const int steps = std::max(1, static_cast<int>(std::ceil(length * 2)));
-  for (int i = 0; i <= steps; ++i) {
+  // Only the steps whose points can round into the clip (a pixel and a step
+  // to spare): each step's pixel is its own, so the rest change nothing.
+  double tFrom = 0.0;
+  double tTo = 1.0;
+  const auto narrow = [&tFrom, &tTo](double from, double delta, double low, double high) {
+    if (delta == 0.0) {
+      if (from < low || from > high) tTo = -1.0;
+      return;
+    }
+    const double atLow = (low - from) / delta;
+    const double atHigh = (high - from) / delta;
+    tFrom = std::max(tFrom, std::min(atLow, atHigh));
+    tTo = std::min(tTo, std::max(atLow, atHigh));
+  };
+  narrow(x0, x1 - x0, b.clip.left - 1.0, b.clip.right + 1.0);
+  narrow(y0, y1 - y0, b.clip.top - thickness - 1.0, b.clip.bottom + 1.0);
+  if (tFrom > tTo) return;
+  const int first = std::max(0, static_cast<int>(std::floor(tFrom * steps)) - 1);
+  const int last = std::min(steps, static_cast<int>(std::ceil(tTo * steps)) + 1);
+  for (int i = first; i <= last; ++i) {
     const double t = static_cast<double>(i) / steps;
     const double x = x0 + (x1 - x0) * t;
     const double y = y0 + (y1 - y0) * t;

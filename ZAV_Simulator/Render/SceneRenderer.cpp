@@ -228,10 +228,14 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
   auto& pixels = bitmap.Pixels();
   // Per pixel of a row of the area: sky or ground, the gradient's or the
   // haze's share, and for the ground the ray's scale down to it.
+  // Kept by the thread: a picture is painted in many small parts.
   const auto areaWidth = static_cast<std::size_t>(std::max(x1 - x0, 0));
-  std::vector<std::uint8_t> skies(areaWidth);
-  std::vector<double> shades(areaWidth);
-  std::vector<double> groundScales(areaWidth);
+  thread_local std::vector<std::uint8_t> skies;
+  thread_local std::vector<double> shades;
+  thread_local std::vector<double> groundScales;
+  skies.resize(std::max(skies.size(), areaWidth));
+  shades.resize(std::max(shades.size(), areaWidth));
+  groundScales.resize(std::max(groundScales.size(), areaWidth));
 
   for (int y = y0; y < y1; ++y) {
     // The ray through a pixel, in the aircraft's frame, is linear in x:

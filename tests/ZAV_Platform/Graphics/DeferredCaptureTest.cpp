@@ -58,14 +58,20 @@ struct Scene {
           PaintPicture(state->picture, client, area, &state->painted);
         },
         std::move(taker));
+    window = GetDC(kWindow);
+    screen = GetDC(GetDesktopWindow());
     memory.CreateCompatibleDC(nullptr);
     bitmap.CreateCompatibleBitmap(&memory, kWidth, kHeight);
     memory.SelectObject(&bitmap);
   }
-  ~Scene() { Desktop().Reset(); }
+  ~Scene() {
+    ReleaseDC(kWindow, window);
+    ReleaseDC(GetDesktopWindow(), screen);
+    Desktop().Reset();
+  }
 
   bool CaptureWindow(int x, int y, int width, int height, int sourceX, int sourceY) {
-    return memory.BitBlt(x, y, width, height, GetDC(kWindow), sourceX, sourceY, SRCCOPY);
+    return memory.BitBlt(x, y, width, height, window, sourceX, sourceY, SRCCOPY);
   }
   std::vector<COLORREF> ReadAll(const CDC& dc) const {
     std::vector<COLORREF> seen;
@@ -81,6 +87,8 @@ struct Scene {
     long painted = 0;
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
+  CDC* window = nullptr;
+  CDC* screen = nullptr;
   CDC memory;
   CBitmap bitmap;
 };
@@ -100,7 +108,7 @@ const std::vector<Steps>& AllSteps() {
        }},
       {"captured from the screen at the client's place",
        [](Scene& s) {
-         s.memory.BitBlt(0, 0, kWidth, kHeight, GetDC(GetDesktopWindow()), kLeft, kTop, SRCCOPY);
+         s.memory.BitBlt(0, 0, kWidth, kHeight, s.screen, kLeft, kTop, SRCCOPY);
          Desktop().Invalidate(kWindow);
          return s.ReadAll(s.memory);
        }},
@@ -156,7 +164,7 @@ const std::vector<Steps>& AllSteps() {
        [](Scene& s) {
          s.CaptureWindow(0, 0, 16, 16, 0, 0);
          std::vector<COLORREF> seen;
-         for (int x = 0; x < kWidth; ++x) seen.push_back(GetDC(kWindow)->GetPixel(x, 40));
+         for (int x = 0; x < kWidth; ++x) seen.push_back(s.window->GetPixel(x, 40));
          const std::vector<COLORREF> captured = s.ReadAll(s.memory);
          seen.insert(seen.end(), captured.begin(), captured.end());
          return seen;
