@@ -150,17 +150,20 @@ void SimulatedClock::Installed(ThreadRecord& installer) {
   CPU_ZERO(&mine);
   const int processor = sched_getcpu();
   if (processor >= 0 && pthread_getaffinity_np(pthread_self(), sizeof mine, &mine) == 0) {
-    installerProcessors_ = mine;
     processor_ = processor;
-    ShareTheProcessor();
+    if (ShareTheProcessor()) {
+      installerProcessors_ = mine;
+    } else {
+      processor_.reset();  // not allowed here: the threads go where the system puts them
+    }
   }
 }
 
-void SimulatedClock::ShareTheProcessor() const {
+bool SimulatedClock::ShareTheProcessor() const {
   cpu_set_t one;
   CPU_ZERO(&one);
   CPU_SET(*processor_, &one);
-  pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+  return pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0;
 }
 
 void SimulatedClock::Uninstalled(ThreadRecord& installer) {

@@ -73,8 +73,8 @@ class SimulatedClock final : public Clock {
   std::vector<detail::ThreadRecord*> threads_;  // in the order they were made
   // Written under the platform's lock; read without it only by AwaitTurn.
   std::atomic<detail::ThreadRecord*> running_{nullptr};
-  // Puts the calling thread on the run's processor.
-  void ShareTheProcessor() const;
+  // Puts the calling thread on the run's processor; false if not allowed.
+  bool ShareTheProcessor() const;
 
   std::optional<int> processor_;
   std::optional<cpu_set_t> installerProcessors_;
