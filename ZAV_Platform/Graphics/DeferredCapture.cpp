@@ -24,8 +24,10 @@ DeferredCapture::DeferredCapture(PictureSource source, int clientWidth, int clie
       clientHeight_(clientHeight),
       area_(area),
       clientAtArea_(clientAtArea),
-      columns_(std::max(0, (area.Width() + kTile - 1) / kTile)),
-      rows_(std::max(0, (area.Height() + kTile - 1) / kTile)),
+      tileWidth_(std::clamp(area.Width(), 1, kTile)),
+      tileHeight_(kTile * kTile / tileWidth_),
+      columns_(std::max(0, (area.Width() + tileWidth_ - 1) / tileWidth_)),
+      rows_(std::max(0, (area.Height() + tileHeight_ - 1) / tileHeight_)),
       painted_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0),
       pending_(columns_ * rows_) {}
 
@@ -36,8 +38,8 @@ void DeferredCapture::Paint(Bitmap& bitmap, const RECT& rect) {
   const int right = std::min(rect.right, area_.right) - area_.left;
   const int bottom = std::min(rect.bottom, area_.bottom) - area_.top;
   if (left >= right || top >= bottom) return;
-  for (int row = top / kTile; row <= (bottom - 1) / kTile; ++row) {
-    for (int column = left / kTile; column <= (right - 1) / kTile; ++column) {
+  for (int row = top / tileHeight_; row <= (bottom - 1) / tileHeight_; ++row) {
+    for (int column = left / tileWidth_; column <= (right - 1) / tileWidth_; ++column) {
       const int tile = TileIndex(column, row);
       if (!painted_[static_cast<std::size_t>(tile)]) PaintTile(bitmap, tile);
     }
@@ -45,10 +47,10 @@ void DeferredCapture::Paint(Bitmap& bitmap, const RECT& rect) {
 }
 
 void DeferredCapture::PaintTile(Bitmap& bitmap, int tile) {
-  const int x = area_.left + (tile % columns_) * kTile;
-  const int y = area_.top + (tile / columns_) * kTile;
-  const int width = std::min(kTile, area_.right - x);
-  const int height = std::min(kTile, area_.bottom - y);
+  const int x = area_.left + (tile % columns_) * tileWidth_;
+  const int y = area_.top + (tile / columns_) * tileHeight_;
+  const int width = std::min(tileWidth_, area_.right - x);
+  const int height = std::min(tileHeight_, area_.bottom - y);
   const int clientX = clientAtArea_.x + (x - area_.left);
   const int clientY = clientAtArea_.y + (y - area_.top);
   Bitmap& client = Scratch(clientWidth_, clientHeight_);

@@ -21,9 +21,11 @@ class DeferredCapture {
   // any thread at any later time.
   using PictureSource = std::function<void(Bitmap& client, const RECT& area)>;
 
-  // Tiles are square. A paint call has a cost of its own (the HUD's
-  // elements are each checked against the tile), so tiles of 16 flew a whole
-  // flight faster than tiles of 8, 24 or 32.
+  // A paint call has a cost of its own (the HUD's elements are each checked
+  // against the tile), so tiles are kTile x kTile (16 flew a whole flight
+  // faster than 8, 24 or 32), and in an area narrower than that as tall as
+  // it takes to hold as many pixels: a one-pixel column, a tape reader's
+  // capture, is painted 256 rows at a time.
   static constexpr int kTile = 16;
 
   // area: where the picture goes in the bitmap; clientAtArea: the client
@@ -36,7 +38,7 @@ class DeferredCapture {
   // Paints what is still pending at (x, y), inside rect, or anywhere.
   void PaintAt(Bitmap& bitmap, int x, int y) {
     if (x >= area_.left && x < area_.right && y >= area_.top && y < area_.bottom) {
-      const int tile = TileIndex((x - area_.left) / kTile, (y - area_.top) / kTile);
+      const int tile = TileIndex((x - area_.left) / tileWidth_, (y - area_.top) / tileHeight_);
       if (!painted_[static_cast<std::size_t>(tile)]) PaintTile(bitmap, tile);
     }
   }
@@ -52,6 +54,8 @@ class DeferredCapture {
   int clientHeight_;
   RECT area_;
   POINT clientAtArea_;
+  int tileWidth_;
+  int tileHeight_;
   int columns_;
   int rows_;
   std::vector<std::uint8_t> painted_;

@@ -148,6 +148,13 @@ const std::vector<Steps>& AllSteps() {
          s.CaptureWindow(0, 0, kWidth, kHeight, 0, 0);
          return s.ReadAll(s.memory);
        }},
+      {"columns one and three pixels wide, painted in taller tiles",
+       [](Scene& s) {
+         s.CaptureWindow(7, 0, 1, kHeight, 40, 0);
+         s.CaptureWindow(20, 3, 3, kHeight, 60, 0);
+         Desktop().Invalidate(kWindow);
+         return s.ReadAll(s.memory);
+       }},
       {"copied on to another bitmap",
        [](Scene& s) {
          s.CaptureWindow(0, 0, kWidth, kHeight, 0, 0);
