@@ -6,6 +6,16 @@ namespace platform {
 
 namespace {
 
+// Of a width x height read at (sourceX, sourceY) into (x, y), the offsets
+// [left, right) x [top, bottom) that lie on the source surface and in the
+// destination.
+RECT ReadSpan(int sourceX, int sourceY, int width, int height, int surfaceWidth, int surfaceHeight, int destWidth,
+              int destHeight, int x, int y) {
+  return RECT{std::max({0, -sourceX, -x}), std::max({0, -sourceY, -y}),
+              std::min({width, surfaceWidth - sourceX, destWidth - x}),
+              std::min({height, surfaceHeight - sourceY, destHeight - y})};
+}
+
 bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 bool SaneSize(int width, int height) { return width >= 0 && height >= 0 && width <= 16384 && height <= 16384; }
@@ -287,11 +297,8 @@ bool VirtualDesktop::ReadRect(HWND window, int sourceX, int sourceY, int width, 
       Refresh(entry.second);
     }
   }
-  // Only the part that lies on the source surface and in the destination.
-  const int i0 = std::max({0, -sourceX, -x});
-  const int j0 = std::max({0, -sourceY, -y});
-  const int i1 = std::min({width, surfaceWidth - sourceX, dest.Width() - x});
-  const int j1 = std::min({height, surfaceHeight - sourceY, dest.Height() - y});
+  const auto [i0, j0, i1, j1] =
+      ReadSpan(sourceX, sourceY, width, height, surfaceWidth, surfaceHeight, dest.Width(), dest.Height(), x, y);
   const std::vector<const Window*> topFirst = TopFirst();
   if (i0 >= i1) {
     return true;
@@ -315,10 +322,8 @@ std::optional<DeferredCapture> VirtualDesktop::DeferRead(HWND window, int source
     return std::nullopt;
   }
   // The pixels ReadRect would write, on the screen.
-  const int i0 = std::max({0, -sourceX, -x});
-  const int j0 = std::max({0, -sourceY, -y});
-  const int i1 = std::min({width, surfaceWidth - sourceX, destWidth - x});
-  const int j1 = std::min({height, surfaceHeight - sourceY, destHeight - y});
+  const auto [i0, j0, i1, j1] =
+      ReadSpan(sourceX, sourceY, width, height, surfaceWidth, surfaceHeight, destWidth, destHeight, x, y);
   if (i0 >= i1 || j0 >= j1) {
     return std::nullopt;
   }

@@ -28,9 +28,8 @@ class Judge {
     j_.held = true;
     j_.target = target;
     j_.start = truth;
-    startError_ = difference_(truth, target);
-    j_.startError = startError_;
-    j_.endError = startError_;
+    j_.startError = difference_(truth, target);
+    j_.endError = j_.startError;
   }
 
   void Sample(double elapsed, double truth) {
@@ -39,11 +38,11 @@ class Judge {
     }
     const double error = difference_(truth, j_.target);
     j_.endError = error;
-    if (!j_.reachedS && (std::abs(error) <= reachedWithin_ || error * startError_ < 0.0)) {
+    if (!j_.reachedS && (std::abs(error) <= reachedWithin_ || error * j_.startError < 0.0)) {
       j_.reachedS = elapsed;
     }
     // Beyond the target is the side away from where the truth started.
-    j_.overshoot = std::max(j_.overshoot, startError_ < 0.0 ? error : -error);
+    j_.overshoot = std::max(j_.overshoot, j_.startError < 0.0 ? error : -error);
     if (j_.reachedS && elapsed >= *j_.reachedS + HoldFlight::kSettleSeconds) {
       j_.judged = true;
       j_.settledError = std::max(j_.settledError, std::abs(error));
@@ -54,7 +53,6 @@ class Judge {
   HoldJudgement& j_;
   double reachedWithin_;
   double (*difference_)(double, double);
-  double startError_ = 0.0;
 };
 
 double Plain(double truth, double target) { return truth - target; }

@@ -1,6 +1,4 @@
 #pragma once
-
-#include <cstdint>
 // A whole program flying headless on the simulated clock (HeadlessProgram),
 // holding what the pilot engaged on the normal-view panel. The autopilot
 // sees the aircraft only through the HUD and the automation interface; the
@@ -8,6 +6,7 @@
 // Run() installs its own simulated clock: call it from a thread with no
 // clock installed and no platform threads running.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>

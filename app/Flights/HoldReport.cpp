@@ -29,15 +29,14 @@ std::string Target(const std::optional<double>& target, int width) {
 std::vector<HoldCheck> HoldChecks(const HoldResult& r) {
   std::vector<HoldCheck> checks;
   const auto add = [&checks](const char* quantity, const char* unit, const HoldJudgement& j, double settled,
-                             double overshoot, double difference) {
+                             double overshoot) {
     if (j.held) {
-      checks.push_back({quantity, unit, j, settled, overshoot, std::abs(difference) > settled});
+      checks.push_back({quantity, unit, j, settled, overshoot, std::abs(j.startError) > settled});
     }
   };
-  add("altitude", "ft", r.altitude, T::kAltitudeFt, T::kAltitudeOvershootFt, r.altitude.start - r.altitude.target);
-  add("heading", "deg", r.heading, T::kHeadingDeg, T::kHeadingOvershootDeg,
-      std::remainder(r.heading.start - r.heading.target, 360.0));
-  add("speed", "kt", r.speed, T::kSpeedKt, T::kSpeedOvershootKt, r.speed.start - r.speed.target);
+  add("altitude", "ft", r.altitude, T::kAltitudeFt, T::kAltitudeOvershootFt);
+  add("heading", "deg", r.heading, T::kHeadingDeg, T::kHeadingOvershootDeg);
+  add("speed", "kt", r.speed, T::kSpeedKt, T::kSpeedOvershootKt);
   return checks;
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-
-#include <cstdint>
 // A whole mission flown headless on the simulated clock (HeadlessProgram): a
 // flight plan started as the flight plan dialog starts one, circuits started
 // with the "Circuit" button, or the PID tuning with "Tune PID Controllers".
@@ -8,6 +6,7 @@
 // Run() installs its own simulated clock: call it from a thread with no
 // clock installed and no platform threads running.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
