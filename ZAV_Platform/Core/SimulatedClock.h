@@ -12,16 +12,16 @@
 // the same steps: a run is reproducible to the byte.
 //
 // A handoff is one notify on the turn counter of the thread taking over,
-// which watches for its turn a little while before it sleeps on that
-// counter, so a quick handoff costs no context switch and a slow one a
-// single wake.
+// made only if that thread sleeps on it: a single wake.
 //
 // The threads of a run take turns, so they share one processor: the one the
 // installer was on when the clock was installed. A turn handed to a thread
 // on the same processor is a switch there; one handed to a thread asleep on
 // another processor costs a wake across processors and cold caches, more
 // than most turns take. The installer gets its own processors back when the
-// clock is taken away.
+// clock is taken away. Where a thread may not be put there, the run goes on
+// where the system puts it, and a waiter watches for its turn a little while
+// before it sleeps, so a quick handoff costs no context switch.
 //
 // If every thread waits with nothing due, the run can never go on: the clock
 // says so on standard error and ends the process rather than hang.
@@ -64,19 +64,19 @@ class SimulatedClock final : public Clock {
   std::atomic<std::uint32_t>* RunNext(std::size_t from, bool wakeNow);
   std::size_t PositionOf(const detail::ThreadRecord& thread) const;
   [[noreturn]] void Stuck() const;
-  // Returns once `self` is the running thread; watches for that briefly
-  // without the lock before it sleeps on its turn counter.
+  // Returns once `self` is the running thread, sleeping on its turn counter
+  // (off the run's processor, after a brief watch); first makes the wake
+  // toWake that RunNext left to it.
   void AwaitTurn(std::unique_lock<std::mutex>& lock, detail::ThreadRecord& self,
                  std::atomic<std::uint32_t>* toWake = nullptr);
+  // Puts the calling thread on the run's processor; false if not allowed.
+  bool ShareTheProcessor() const;
 
   std::atomic<std::int64_t> now_;
   std::vector<detail::ThreadRecord*> threads_;  // in the order they were made
   // Written under the platform's lock; read without it only by AwaitTurn.
   std::atomic<detail::ThreadRecord*> running_{nullptr};
-  // Puts the calling thread on the run's processor; false if not allowed.
-  bool ShareTheProcessor() const;
-
-  std::optional<int> processor_;
+  std::optional<int> processor_;  // the run's, when its threads could be put there
   std::optional<cpu_set_t> installerProcessors_;
   std::atomic<std::uint64_t> handoffs_{0};
   std::atomic<std::uint64_t> jumps_{0};
