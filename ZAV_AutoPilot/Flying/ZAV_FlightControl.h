@@ -118,7 +118,7 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
   void ZAV_PressGearKey() override;
   void ZAV_ReleaseBrakes() override;
   void ZAV_WakeUpCOMAPI() override;
-  // Both brake keys up, if they are held; gives whether they were.
+  // The brakes counted as off from now on; gives whether they were held.
   bool ZAV_LetBrakesUp();
 
   ZAV_SmoothingFunction ZAV_Smoothing[ZAV_NSMOOTHINGS];
