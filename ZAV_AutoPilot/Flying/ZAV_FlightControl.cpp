@@ -333,7 +333,8 @@ double ZAV_FlightControl::ZAV_StickX() {
   if (!hud.ZAV_HasBank) {
     return ZAV_vZAV_FlightStatus.ZAV_StickX;
   }
-  const bool holding = command.ZAV_HeadingIsCommanded().ZAV_GetTheValue() || command.ZAV_BankIsCommanded().ZAV_GetTheValue();
+  const bool holding =
+      command.ZAV_HeadingIsCommanded().ZAV_GetTheValue() || command.ZAV_BankIsCommanded().ZAV_GetTheValue();
   const double target = holding ? ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_BANK] : 0.0;
   return ZAV_RunController(ZAV_CONTROLLER_BANK, target, hud.ZAV_Measured_HUD_Bank);
 }
@@ -350,7 +351,8 @@ double ZAV_FlightControl::ZAV_StickY() {
       if (!hud.ZAV_HasAltitude) {
         return ZAV_vZAV_FlightStatus.ZAV_StickY;
       }
-      return ZAV_RunController(ZAV_CONTROLLER_ALTITUDE, ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_ALTITUDE],
+      return ZAV_RunController(ZAV_CONTROLLER_ALTITUDE,
+                               ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_ALTITUDE],
                                hud.ZAV_Measured_HUD_Altitude);
     case 1: {
       if (!hud.ZAV_HasVerticalSpeed) {

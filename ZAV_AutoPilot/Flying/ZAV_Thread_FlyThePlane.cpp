@@ -25,7 +25,8 @@ bool ZAV_Thread_FlyThePlane::InitInstance() {
   SetThreadPriority(platform::THREAD_PRIORITY_TIME_CRITICAL);
   if (ZAV_pCWinThread_Throttle != nullptr) {
     ZAV_pCWinThread_Throttle->PostThreadMessage(
-        ZAV_MSG_THROTTLE_BUSY_COUNTER, reinterpret_cast<WPARAM>(&ZAV_vZAV_FlightOrderSender.ZAV_GetThrottleBusyCounter()), 0);
+        ZAV_MSG_THROTTLE_BUSY_COUNTER,
+        reinterpret_cast<WPARAM>(&ZAV_vZAV_FlightOrderSender.ZAV_GetThrottleBusyCounter()), 0);
   }
   return ZAV_Thread::InitInstance();
 }

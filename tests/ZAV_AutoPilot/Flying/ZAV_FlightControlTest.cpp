@@ -181,7 +181,8 @@ TEST_F(ZAV_FlightControlTest, ThrottlePressGoesTheWayTheSpeedWillBeOffTwoSeconds
     command_.ZAV_SetSpeedCommanded(120.0);
     const auto control = Engage(kInTheAir);
     Steps(*control, 1, {.speed = c.previous});
-    const std::optional<int> press = Steps(*control, 1, {.speed = c.now, .hasThrottle = c.hasThrottle}).ZAV_ThrottlePress;
+    const std::optional<int> press =
+        Steps(*control, 1, {.speed = c.now, .hasThrottle = c.hasThrottle}).ZAV_ThrottlePress;
     if (c.wantSign == 0) {
       EXPECT_FALSE(press) << *press;
     } else {
