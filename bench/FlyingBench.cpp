@@ -1,10 +1,14 @@
-// One control step of the flying thread: every hold engaged, the stick's
-// double click posted to a render window, on the real clock.
+// One control step of the flying thread: every hold engaged, its orders
+// sent (the stick's double click posted to a render window), on the real
+// clock.
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "ZAV_AutoPilot/ControlLaws/ZAV_GainPresets.h"
 #include "ZAV_AutoPilot/Flying/ZAV_FlightControl.h"
+#include "ZAV_AutoPilot/Flying/ZAV_FlightOrderSender.h"
 #include "ZAV_Platform/Core/Clock.h"
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "ZAV_Platform/Core/Window.h"
@@ -18,6 +22,7 @@ void BM_FlyingControlStep(benchmark::State& state) {
   platform::Desktop().PlaceWindow(render, rect, rect);
 
   ZAV_FlightControl control;
+  ZAV_FlightOrderSender sender;
   ZAV_AutopilotCommand command;
   ZAV_SetGainsHigh(command);
   command.ZAV_SetMode(ZAV_MODE_FLYING);
@@ -36,7 +41,9 @@ void BM_FlyingControlStep(benchmark::State& state) {
   fix.APILongitude = -0.5;
   fix.TimeOfReading = platform::Now();
   fix.RenderWindow = render;
-  control.ZAV_TakeAPIRecord(fix);
+  if (const std::optional<ZAV_FlightOrders> orders = control.ZAV_TakeAPIRecord(fix)) {
+    sender.ZAV_Send(*orders);
+  }
 
   ZAV_Thread_HUD_Stuff hud;
   hud.ZAV_HasAltitude = hud.ZAV_HasBank = hud.ZAV_HasHeading = hud.ZAV_HasSpeed = true;
@@ -51,7 +58,12 @@ void BM_FlyingControlStep(benchmark::State& state) {
     hud.ZAV_Measured_HUD_Bank = static_cast<double>(++n % 40) - 20.0;
     hud.ZAV_Measured_HUD_VerticalSpeed = static_cast<double>(n % 600) - 300.0;
     hud.ZAV_MeasurementTimer = platform::Now();
-    benchmark::DoNotOptimize(control.ZAV_TakeHUDRecord(hud));
+    if (const std::optional<ZAV_FlightOrders> orders = control.ZAV_TakeHUDRecord(hud)) {
+      sender.ZAV_Send(*orders);
+    } else {
+      state.SkipWithError("no step ran");
+      break;
+    }
     platform::MSG msg;
     while (platform::PeekMessage(&msg, render, 0, 0, platform::PM_REMOVE)) {
     }

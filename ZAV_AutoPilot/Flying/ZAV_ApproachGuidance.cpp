@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double Feet(double metres) { return metres / 0.3048; }
+constexpr double Feet(double metres) { return metres / ZAV_MetresPerFoot; }
 constexpr double kOuterMarkerFrom = Feet(6600.0);
 constexpr double kOuterMarkerTo = Feet(7800.0);
 constexpr double kMiddleMarkerFrom = Feet(800.0);

@@ -2,27 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
 #include "ZAVLIB/ZAV_Check.h"
-#include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_Platform/Core/Clock.h"
-#include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/Gdi.h"
 
-using platform::LPARAM;
 using platform::UINT;
-using platform::WPARAM;
 
 namespace {
 
 constexpr double kStickRange = 999.0;
-// The second of two key messages says the key was down before.
-constexpr LPARAM kKeyWasDown = 0x40000000;
-// Google Earth's gear key.
-constexpr WPARAM kGearKey = 0x47;  // "G"
 
 // Smoothing limits: rate, acceleration up, rate, acceleration down.
 struct ZAV_SmoothingLimits {
@@ -56,11 +49,6 @@ ZAV_FlightControl::ZAV_FlightControl() {
   ZAV_pPerformanceRow = &ZAV_GetPerformanceRow(ZAV_vZAV_AutopilotCommand.ZAV_Aircraft().ZAV_GetTheValue());
 }
 
-void ZAV_FlightControl::ZAV_SetPeers(platform::CWinThread* pThrottleThread, platform::CWinThread* pHUDThread) {
-  ZAV_pCWinThread_Throttle = pThrottleThread;
-  ZAV_pCWinThread_HUD = pHUDThread;
-}
-
 void ZAV_FlightControl::ZAV_MergeCommand(const ZAV_AutopilotCommand& received) {
   ZAV_vZAV_AutopilotCommand.ZAV_Merge(received);
   // What came from outside needs no publishing; a change of our own that is newer still does.
@@ -73,15 +61,18 @@ void ZAV_FlightControl::ZAV_MergeCommand(const ZAV_AutopilotCommand& received) {
   ZAV_pPerformanceRow = &ZAV_GetPerformanceRow(ZAV_vZAV_AutopilotCommand.ZAV_Aircraft().ZAV_GetTheValue());
 }
 
-bool ZAV_FlightControl::ZAV_TakeHUDRecord(const ZAV_Thread_HUD_Stuff& record) {
+std::optional<ZAV_FlightOrders> ZAV_FlightControl::ZAV_TakeHUDRecord(const ZAV_Thread_HUD_Stuff& record) {
   ZAV_vZAV_Thread_HUD_Stuff = record;
-  return ZAV_vZAV_PositionEstimator.ZAV_HUDUpdate(record) && ZAV_StepIfFlying();
+  if (!ZAV_vZAV_PositionEstimator.ZAV_HUDUpdate(record)) {
+    return std::nullopt;
+  }
+  return ZAV_StepIfFlying();
 }
 
-bool ZAV_FlightControl::ZAV_TakeAPIRecord(const ZAV_APIValues& values) {
+std::optional<ZAV_FlightOrders> ZAV_FlightControl::ZAV_TakeAPIRecord(const ZAV_APIValues& values) {
   ZAV_vZAV_APIValues = values;
   if (!ZAV_vZAV_PositionEstimator.ZAV_COMUpdate(values)) {
-    return false;
+    return std::nullopt;
   }
   ++ZAV_NCOMRecordsReceived;
   return ZAV_StepIfFlying();
@@ -104,14 +95,20 @@ void ZAV_FlightControl::ZAV_ResetSmoothing() {
 
 // ------------------------------------------------------------------ a step
 
-bool ZAV_FlightControl::ZAV_StepIfFlying() {
+std::optional<ZAV_FlightOrders> ZAV_FlightControl::ZAV_StepIfFlying() {
   if (!ZAV_vZAV_PositionEstimator.ZAV_HasEstimate() ||
       ZAV_vZAV_AutopilotCommand.ZAV_Mode().ZAV_GetTheValue() != ZAV_MODE_FLYING) {
-    return false;
+    return std::nullopt;
   }
+  ZAV_BeginOrders();
   ZAV_Sequencer();
   ZAV_ControlStep();
-  return true;
+  return std::move(ZAV_Orders);
+}
+
+void ZAV_FlightControl::ZAV_BeginOrders() {
+  ZAV_Orders = ZAV_FlightOrders{};
+  ZAV_Orders.ZAV_RenderWindow = ZAV_vZAV_APIValues.RenderWindow;
 }
 
 void ZAV_FlightControl::ZAV_Sequencer() {
@@ -149,10 +146,12 @@ void ZAV_FlightControl::ZAV_TakeFlightPlan(std::unique_ptr<ZAV_WaypointsInfo> pL
   ZAV_vZAV_FlightSequences.ZAV_TakeFlightPlan(std::move(pList));
 }
 
-void ZAV_FlightControl::ZAV_StartFlightPlan(int index) {
+ZAV_FlightOrders ZAV_FlightControl::ZAV_StartFlightPlan(int index) {
+  ZAV_BeginOrders();
   ZAV_SequenceStep step = ZAV_MakeSequenceStep();
   // Without a position there is no waypoint to measure from: the first step follows.
   ZAV_vZAV_FlightSequences.ZAV_StartFlightPlan(step, index, ZAV_vZAV_PositionEstimator.ZAV_HasEstimate());
+  return std::move(ZAV_Orders);
 }
 
 bool ZAV_FlightControl::ZAV_CommandChangedHere() {
@@ -163,31 +162,30 @@ bool ZAV_FlightControl::ZAV_CommandChangedHere() {
   return true;
 }
 
-// ------------------------------------------------- what the sequences post
+// ---------------------------------------------- what the sequences order
 
 void ZAV_FlightControl::ZAV_PostToMainWindow(UINT message, int value) {
-  if (ZAV_pCWnd_MainWindow != nullptr) {
-    ZAV_pCWnd_MainWindow->PostMessage(message, static_cast<WPARAM>(static_cast<LPARAM>(value)), 0);
-  }
+  ZAV_Orders.ZAV_SequenceOrders.push_back({ZAV_FlightOrders::ZAV_SequenceOrder::ZAV_REPORT, message, value});
 }
 
 void ZAV_FlightControl::ZAV_PressGearKey() {
-  ZAV_PostKey(platform::WM_KEYDOWN, kGearKey, 0);
-  ZAV_PostKey(platform::WM_KEYUP, kGearKey, 0);
+  ZAV_Orders.ZAV_SequenceOrders.push_back({ZAV_FlightOrders::ZAV_SequenceOrder::ZAV_GEAR, 0, 0});
 }
 
 void ZAV_FlightControl::ZAV_ReleaseBrakes() {
-  if (ZAV_BrakesHeld) {
-    ZAV_BrakesHeld = false;
-    ZAV_PostKey(platform::WM_KEYUP, platform::VK_OEM_COMMA, 0);
-    ZAV_PostKey(platform::WM_KEYUP, platform::VK_OEM_PERIOD, 0);
+  if (ZAV_LetBrakesUp()) {
+    ZAV_Orders.ZAV_SequenceOrders.push_back({ZAV_FlightOrders::ZAV_SequenceOrder::ZAV_BRAKES_UP, 0, 0});
   }
 }
 
 void ZAV_FlightControl::ZAV_WakeUpCOMAPI() {
-  if (ZAV_WakeUpCOMAPIFunction) {
-    ZAV_WakeUpCOMAPIFunction();
-  }
+  ZAV_Orders.ZAV_SequenceOrders.push_back({ZAV_FlightOrders::ZAV_SequenceOrder::ZAV_WAKE_UP_COMAPI, 0, 0});
+}
+
+bool ZAV_FlightControl::ZAV_LetBrakesUp() {
+  const bool held = ZAV_BrakesHeld;
+  ZAV_BrakesHeld = false;
+  return held;
 }
 
 void ZAV_FlightControl::ZAV_ControlStep() {
@@ -335,7 +333,8 @@ double ZAV_FlightControl::ZAV_StickX() {
   if (!hud.ZAV_HasBank) {
     return ZAV_vZAV_FlightStatus.ZAV_StickX;
   }
-  const bool holding = command.ZAV_HeadingIsCommanded().ZAV_GetTheValue() || command.ZAV_BankIsCommanded().ZAV_GetTheValue();
+  const bool holding =
+      command.ZAV_HeadingIsCommanded().ZAV_GetTheValue() || command.ZAV_BankIsCommanded().ZAV_GetTheValue();
   const double target = holding ? ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_BANK] : 0.0;
   return ZAV_RunController(ZAV_CONTROLLER_BANK, target, hud.ZAV_Measured_HUD_Bank);
 }
@@ -352,7 +351,8 @@ double ZAV_FlightControl::ZAV_StickY() {
       if (!hud.ZAV_HasAltitude) {
         return ZAV_vZAV_FlightStatus.ZAV_StickY;
       }
-      return ZAV_RunController(ZAV_CONTROLLER_ALTITUDE, ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_ALTITUDE],
+      return ZAV_RunController(ZAV_CONTROLLER_ALTITUDE,
+                               ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_ALTITUDE],
                                hud.ZAV_Measured_HUD_Altitude);
     case 1: {
       if (!hud.ZAV_HasVerticalSpeed) {
@@ -376,50 +376,32 @@ void ZAV_FlightControl::ZAV_MoveStick() {
   ZAV_vZAV_FlightStatus.ZAV_StickY = stick.ZAV_Y;
 
   platform::RECT rect;
-  if (!platform::GetWindowRect(ZAV_RenderWindow(), &rect)) {
+  if (!platform::GetWindowRect(ZAV_Orders.ZAV_RenderWindow, &rect)) {
     return;  // the window is gone: the click would be lost anyway
   }
-  const ZAV_StickClick click = ZAV_StickClickPoint(stick, rect, hud.ZAV_HUDCentre);
-  const LPARAM at = platform::MAKELPARAM(click.ZAV_InWindow.x, click.ZAV_InWindow.y);
-  for (UINT message : {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, platform::WM_LBUTTONDOWN,
-                       platform::WM_LBUTTONUP}) {
-    platform::PostMessage(ZAV_RenderWindow(), message, 0, at);
-  }
-  if (ZAV_FlashStickPositionEnabled.load() && ZAV_pCWinThread_HUD != nullptr) {
-    ZAV_pCWinThread_HUD->PostThreadMessage(ZAV_MSG_SHOW_POINT, static_cast<WPARAM>(click.ZAV_OnScreen.x),
-                                           static_cast<LPARAM>(click.ZAV_OnScreen.y));
-  }
+  ZAV_Orders.ZAV_Click = ZAV_StickClickPoint(stick, rect, hud.ZAV_HUDCentre);
 }
 
 // ------------------------------------------------- throttle, brakes, steering
 
 void ZAV_FlightControl::ZAV_ThrottleControl() {
   const ZAV_Thread_HUD_Stuff& hud = ZAV_vZAV_Thread_HUD_Stuff;
-  const std::optional<int> press = ZAV_ThrottlePressTime(
-      hud.ZAV_Measured_HUD_Speed, ZAV_PreviousSpeed.ZAV_GetTheValue(), ZAV_Targets[ZAV_QUANTITY_SPEED]);
-  if (!press || !hud.ZAV_HasThrottle || ZAV_pCWinThread_Throttle == nullptr ||
-      ZAV_ThrottleBusyCounter.ZAV_GetTheValue() != 0) {
+  // Without a throttle reading the press could not be judged afterwards.
+  if (!hud.ZAV_HasThrottle) {
     return;
   }
-  ZAV_ThrottleBusyCounter.ZAV_Add(1);
-  ZAV_ThrottleAtLastPress = hud.ZAV_Measured_HUD_Throttle;
-  ZAV_pCWinThread_Throttle->PostThreadMessage(ZAV_MSG_THROTTLE_PRESS, static_cast<WPARAM>(static_cast<LPARAM>(*press)),
-                                              0);
-}
-
-void ZAV_FlightControl::ZAV_PostKey(UINT message, WPARAM key, LPARAM lParam) const {
-  platform::PostMessage(ZAV_RenderWindow(), message, key, lParam);
+  ZAV_Orders.ZAV_ThrottlePress = ZAV_ThrottlePressTime(hud.ZAV_Measured_HUD_Speed, ZAV_PreviousSpeed.ZAV_GetTheValue(),
+                                                       ZAV_Targets[ZAV_QUANTITY_SPEED]);
 }
 
 void ZAV_FlightControl::ZAV_WheelBrakes() {
   if (ZAV_BrakesWanted(ZAV_Targets[ZAV_QUANTITY_SPEED], ZAV_vZAV_Thread_HUD_Stuff.ZAV_Measured_HUD_Speed)) {
     if (!ZAV_BrakesHeld) {
       ZAV_BrakesHeld = true;
-      ZAV_PostKey(platform::WM_KEYDOWN, platform::VK_OEM_COMMA, 0);
-      ZAV_PostKey(platform::WM_KEYDOWN, platform::VK_OEM_PERIOD, 0);
+      ZAV_Orders.ZAV_Brakes = ZAV_FlightOrders::ZAV_BrakeKeys::ZAV_DOWN;
     }
-  } else {
-    ZAV_ReleaseBrakes();
+  } else if (ZAV_LetBrakesUp()) {
+    ZAV_Orders.ZAV_Brakes = ZAV_FlightOrders::ZAV_BrakeKeys::ZAV_UP;
   }
 }
 
@@ -429,19 +411,8 @@ void ZAV_FlightControl::ZAV_GroundSteering() {
                                           ZAV_vZAV_Thread_HUD_Stuff.ZAV_Measured_HUD_Heading,
                                           command.ZAV_GetGainValue(ZAV_CONTROLLER_STEERING, 0),
                                           command.ZAV_GetGainValue(ZAV_CONTROLLER_STEERING, 1));
-  const auto sleepMs = static_cast<std::uint32_t>(std::abs(ms));
-  if (!ZAV_BrakesHeld) {
-    const WPARAM key = ms < 0 ? platform::VK_OEM_COMMA : platform::VK_OEM_PERIOD;
-    ZAV_PostKey(platform::WM_KEYDOWN, key, 0);
-    platform::Sleep(sleepMs);
-    ZAV_PostKey(platform::WM_KEYUP, key, kKeyWasDown);
-  } else {
-    // Both keys are down: steering lets one of them up for a moment.
-    const WPARAM key = ms < 0 ? platform::VK_OEM_PERIOD : platform::VK_OEM_COMMA;
-    ZAV_PostKey(platform::WM_KEYUP, key, 0);
-    platform::Sleep(sleepMs);
-    ZAV_PostKey(platform::WM_KEYDOWN, key, kKeyWasDown);
-  }
+  ZAV_Orders.ZAV_Steering = ZAV_FlightOrders::ZAV_SteeringOrder{!(ms < 0), static_cast<std::uint32_t>(std::abs(ms)),
+                                                                 ZAV_BrakesHeld};
 }
 
 // ------------------------------------------------------------ controllers

@@ -1,33 +1,32 @@
 #pragma once
-// The autopilot's step, apart from the thread that feeds it: the position
-// estimate between automation fixes, the sequencer's hook, the control laws
-// from targets to stick and throttle, and the clicks and keys that move the
-// simulator's controls (posted to the render window the latest automation
-// record names). One object per flying thread; it belongs to that thread.
+// The autopilot's step, apart from the thread that feeds it and from what
+// sends its orders: the position estimate between automation fixes, the
+// sequencer's hook, the control laws from targets to stick and throttle, and
+// the orders that move the simulator's controls. One object per flying
+// thread; it belongs to that thread.
 //
 // Before the control step the flight sequences (ZAV_FlightSequences) run:
 // flight plan following, take-off, landing, circuit, PID tuning. They change
 // the own command record; ZAV_CommandChangedHere() tells the thread to
 // publish it.
 //
-// Posts: the stick's double click, brake, steering and gear keys to the
-// render window; ZAV_MSG_THROTTLE_PRESS to the throttle thread;
-// ZAV_MSG_SHOW_POINT to the HUD thread with "Flash stick position" on; the
-// sequences' ZAV_MSG_MARKER_ZONE, ZAV_MSG_OPTIONS_CHANGED,
-// ZAV_MSG_FLIGHTPLAN_DONE, ZAV_MSG_CURRENT_WAYPOINT and ZAV_MSG_FLIGHTPLAN_ETA
-// to the main window; and asks the COM interface thread for a fresh reading.
+// Posts nothing: a step gives its orders (ZAV_FlightOrders) for
+// ZAV_FlightOrderSender to send. They are the sequences' reports for the main
+// window (marker zone, options changed, plan done, current waypoint, time to
+// go), their gear key, brakes let up and wake-up of the COM interface thread,
+// in the order the sequences asked; then the stick's double click in the
+// render window the latest automation record names (none with that window
+// gone), the throttle press, the wheel brakes and the ground steering. Reads
+// the clock (the controllers and smoothing) and the render window's place.
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <utility>
+#include <optional>
 
 #include "ZAVLIB/ZAV_Diagnostic_Type.h"
-#include "ZAVLIB/ZAV_InterlockedLong.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_PIDController.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_SmoothingFunction.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointsInfo.h"
-#include "ZAV_AutoPilot/Flying/ZAV_FlightMath.h"
+#include "ZAV_AutoPilot/Flying/ZAV_FlightOrders.h"
 #include "ZAV_AutoPilot/Flying/ZAV_FlightSequences.h"
 #include "ZAV_AutoPilot/Flying/ZAV_PerformanceTable.h"
 #include "ZAV_AutoPilot/Flying/ZAV_PositionEstimator.h"
@@ -37,8 +36,6 @@
 #include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
 #include "ZAV_AutoPilot/Records/ZAV_FlightStatus.h"
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
-#include "ZAV_Platform/Core/CWinThread.h"
-#include "ZAV_Platform/Core/CWnd.h"
 #include "ZAV_Platform/Core/Types.h"
 
 class ZAV_FlightControl : private ZAV_SequenceOutput {
@@ -58,22 +55,13 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
 
   ZAV_FlightControl();
 
-  // Who presses the throttle and whom the stick flash goes to (either may be null).
-  void ZAV_SetPeers(platform::CWinThread* pThrottleThread, platform::CWinThread* pHUDThread);
-  // Where the sequences' reports go (may be null), and how to ask the COM
-  // interface thread for a fresh reading.
-  void ZAV_SetMainWindow(platform::CWnd* pMainWindow) { ZAV_pCWnd_MainWindow = pMainWindow; }
-  void ZAV_SetWakeUpCOMAPI(std::function<void()> wakeUpCOMAPI) { ZAV_WakeUpCOMAPIFunction = std::move(wakeUpCOMAPI); }
-  // Raised here for each throttle order, lowered by the throttle thread.
-  ZAV_InterlockedLong& ZAV_GetThrottleBusyCounter() { return ZAV_ThrottleBusyCounter; }
-
   // A received command record merged into the own; the aircraft's row chosen.
   void ZAV_MergeCommand(const ZAV_AutopilotCommand& received);
   // A new HUD record, or a new automation record: the estimate moves on and,
-  // with an estimate and the autopilot flying, a step runs. Gives whether
-  // one ran (then the status record is new).
-  bool ZAV_TakeHUDRecord(const ZAV_Thread_HUD_Stuff& record);
-  bool ZAV_TakeAPIRecord(const ZAV_APIValues& values);
+  // with an estimate and the autopilot flying, a step runs. Gives its orders
+  // if one ran (then the status record is new).
+  std::optional<ZAV_FlightOrders> ZAV_TakeHUDRecord(const ZAV_Thread_HUD_Stuff& record);
+  std::optional<ZAV_FlightOrders> ZAV_TakeAPIRecord(const ZAV_APIValues& values);
 
   // A reset button: the controller's integral and its status entry cleared.
   void ZAV_ResetController(int controllerN);
@@ -88,8 +76,8 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
   // A new flight plan, owned from now on; the old one is destroyed.
   void ZAV_TakeFlightPlan(std::unique_ptr<ZAV_WaypointsInfo> pList);
   // Starts the flight plan at `index` (-1 stops it) and, with a position
-  // estimate, follows it at once.
-  void ZAV_StartFlightPlan(int index);
+  // estimate, follows it at once. Gives the sequences' orders.
+  ZAV_FlightOrders ZAV_StartFlightPlan(int index);
 
   // True when the own record holds changes made here (by the sequences)
   // that the main window has not been sent; from then on they count as sent.
@@ -99,7 +87,9 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
   const ZAV_AutopilotCommand& ZAV_GetCommand() const { return ZAV_vZAV_AutopilotCommand; }
 
  private:
-  bool ZAV_StepIfFlying();
+  std::optional<ZAV_FlightOrders> ZAV_StepIfFlying();
+  // Orders gathered from here on go to the render window of now.
+  void ZAV_BeginOrders();
   void ZAV_Sequencer();
   // What the sequences work with, as of now.
   ZAV_SequenceStep ZAV_MakeSequenceStep();
@@ -123,14 +113,13 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
   // its time from here.
   void ZAV_PrimeController(int controllerN, double outputMin, double outputMax, bool setOutputRange);
 
-  void ZAV_PostKey(platform::UINT message, platform::WPARAM key, platform::LPARAM lParam) const;
-
   // ZAV_SequenceOutput
   void ZAV_PostToMainWindow(platform::UINT message, int value) override;
   void ZAV_PressGearKey() override;
   void ZAV_ReleaseBrakes() override;
   void ZAV_WakeUpCOMAPI() override;
-  platform::HWND ZAV_RenderWindow() const { return ZAV_vZAV_APIValues.RenderWindow; }
+  // The brakes counted as off from now on; gives whether they were held.
+  bool ZAV_LetBrakesUp();
 
   ZAV_SmoothingFunction ZAV_Smoothing[ZAV_NSMOOTHINGS];
   ZAV_PIDController ZAV_Controllers[ZAV_NCONTROLLERS];
@@ -156,14 +145,10 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
 
   ZAV_FlightSequences ZAV_vZAV_FlightSequences;
 
-  ZAV_InterlockedLong ZAV_ThrottleBusyCounter;
-  double ZAV_ThrottleAtLastPress = 0.0;
   const ZAV_PerformanceRow* ZAV_pPerformanceRow = nullptr;
 
   ZAV_FlightStatus ZAV_vZAV_FlightStatus;
 
-  platform::CWnd* ZAV_pCWnd_MainWindow = nullptr;
-  platform::CWinThread* ZAV_pCWinThread_Throttle = nullptr;
-  platform::CWinThread* ZAV_pCWinThread_HUD = nullptr;
-  std::function<void()> ZAV_WakeUpCOMAPIFunction;
+  // What the step (or the flight plan's start) under way orders.
+  ZAV_FlightOrders ZAV_Orders;
 };

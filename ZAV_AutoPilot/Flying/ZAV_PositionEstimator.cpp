@@ -2,13 +2,7 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr double kPi = 3.141592653589;
-constexpr double kFeetPerNauticalMile = 6076.1155;
-constexpr double kRadiansPerDegree = kPi / 180.0;
-
-}  // namespace
+#include "ZAV_AutoPilot/Flying/ZAV_EarthConstants.h"
 
 bool ZAV_PositionEstimator::ZAV_COMUpdate(const ZAV_APIValues& values) {
   if (!values.HasAPIAltitude || !values.HasAPILatitude || !values.HasAPILongitude) {
@@ -37,14 +31,14 @@ bool ZAV_PositionEstimator::ZAV_HUDUpdate(const ZAV_Thread_HUD_Stuff& record) {
 
 void ZAV_PositionEstimator::ZAV_MoveTo(double time) {
   const double dt = time - ZAV_EstimateTime;
-  const double v = ZAV_Speed * kFeetPerNauticalMile / 3600.0;  // feet per second
+  const double v = ZAV_Speed * ZAV_FeetPerNauticalMile / 3600.0;  // feet per second
   const double w = ZAV_VerticalSpeed / 60.0;                     // feet per second
   const double h = std::abs(w) <= v ? std::sqrt(v * v - w * w) : 0.0;
-  const double heading = ZAV_Heading * kRadiansPerDegree;
-  const double northKnots = std::cos(heading) * h * 3600.0 / kFeetPerNauticalMile;
-  const double eastKnots = std::sin(heading) * h * 3600.0 / kFeetPerNauticalMile;
+  const double heading = ZAV_Heading * ZAV_RadiansPerDegree;
+  const double northKnots = std::cos(heading) * h * 3600.0 / ZAV_FeetPerNauticalMile;
+  const double eastKnots = std::sin(heading) * h * 3600.0 / ZAV_FeetPerNauticalMile;
   ZAV_Latitude += northKnots * dt / 3600.0 / 60.0;
-  ZAV_Longitude += eastKnots * dt / 3600.0 / 60.0 / std::cos(ZAV_Latitude * kRadiansPerDegree);
+  ZAV_Longitude += eastKnots * dt / 3600.0 / 60.0 / std::cos(ZAV_Latitude * ZAV_RadiansPerDegree);
   ZAV_Altitude += w * dt;
   ZAV_EstimateTime = time;
 }

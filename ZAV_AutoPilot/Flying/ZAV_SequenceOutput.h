@@ -1,8 +1,9 @@
 #pragma once
-// What a flight sequence may do besides setting fields of the command
-// record: the flying thread's posts to the main window and to the render
-// window, and its request to the COM interface thread. The record itself is
-// published by the thread after the step (or the message) that changed it.
+// What a flight sequence may order besides setting fields of the command
+// record: reports to the main window, keys in the render window, a request
+// to the COM interface thread. The step gathers them, in the order asked,
+// into its orders, which are sent after it; the record itself is published
+// by the thread after that.
 
 #include "ZAV_Platform/Core/Types.h"
 

@@ -2,7 +2,7 @@
 // Everything one sequence step works with: the flying thread's own command
 // record (the only thing a sequence changes), the latest measurements and
 // estimate, the aircraft's performance row, the previous control step's
-// status, the time of this step, and the output a sequence may post through.
+// status, the time of this step, and the output a sequence orders through.
 
 #include "ZAVLIB/ZAV_TimeStamp.h"
 #include "ZAV_AutoPilot/Flying/ZAV_PerformanceTable.h"

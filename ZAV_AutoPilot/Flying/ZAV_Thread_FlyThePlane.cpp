@@ -1,5 +1,6 @@
 #include "ZAV_AutoPilot/Flying/ZAV_Thread_FlyThePlane.h"
 
+#include <optional>
 #include <utility>
 
 #include "ZAV_AutoPilot/FlightPlan/ZAV_NewFlightPlanMessage.h"
@@ -17,16 +18,15 @@ void ZAV_Thread_FlyThePlane::ZAV_SetListeners(platform::CWnd* pMainWindow, platf
                                               platform::CWinThread* pHUDThread, std::function<void()> wakeUpCOMAPI) {
   ZAV_pCWnd_MainWindow = pMainWindow;
   ZAV_pCWinThread_Throttle = pThrottleThread;
-  ZAV_vZAV_FlightControl.ZAV_SetPeers(pThrottleThread, pHUDThread);
-  ZAV_vZAV_FlightControl.ZAV_SetMainWindow(pMainWindow);
-  ZAV_vZAV_FlightControl.ZAV_SetWakeUpCOMAPI(std::move(wakeUpCOMAPI));
+  ZAV_vZAV_FlightOrderSender.ZAV_SetListeners(pMainWindow, pThrottleThread, pHUDThread, std::move(wakeUpCOMAPI));
 }
 
 bool ZAV_Thread_FlyThePlane::InitInstance() {
   SetThreadPriority(platform::THREAD_PRIORITY_TIME_CRITICAL);
   if (ZAV_pCWinThread_Throttle != nullptr) {
     ZAV_pCWinThread_Throttle->PostThreadMessage(
-        ZAV_MSG_THROTTLE_BUSY_COUNTER, reinterpret_cast<WPARAM>(&ZAV_vZAV_FlightControl.ZAV_GetThrottleBusyCounter()), 0);
+        ZAV_MSG_THROTTLE_BUSY_COUNTER,
+        reinterpret_cast<WPARAM>(&ZAV_vZAV_FlightOrderSender.ZAV_GetThrottleBusyCounter()), 0);
   }
   return ZAV_Thread::InitInstance();
 }
@@ -86,20 +86,25 @@ void ZAV_Thread_FlyThePlane::ZAV_OnOneByte(WPARAM wParam, LPARAM /*lParam*/) {
 
 void ZAV_Thread_FlyThePlane::ZAV_OnHUDValues(WPARAM wParam, LPARAM /*lParam*/) {
   ZAV_Thread_HUD_Stuff record;
-  if (ZAV_InterlockedObject<ZAV_Thread_HUD_Stuff>::ZAV_FromWParam(wParam)->ZAV_Read(record) &&
-      ZAV_vZAV_FlightControl.ZAV_TakeHUDRecord(record)) {
-    ZAV_PublishCommandIfChanged();
-    ZAV_PublishStatus();
+  if (ZAV_InterlockedObject<ZAV_Thread_HUD_Stuff>::ZAV_FromWParam(wParam)->ZAV_Read(record)) {
+    ZAV_AfterStep(ZAV_vZAV_FlightControl.ZAV_TakeHUDRecord(record));
   }
 }
 
 void ZAV_Thread_FlyThePlane::ZAV_OnAPIValues(WPARAM wParam, LPARAM /*lParam*/) {
   ZAV_APIValues values;
-  if (ZAV_InterlockedObject<ZAV_APIValues>::ZAV_FromWParam(wParam)->ZAV_Read(values) &&
-      ZAV_vZAV_FlightControl.ZAV_TakeAPIRecord(values)) {
-    ZAV_PublishCommandIfChanged();
-    ZAV_PublishStatus();
+  if (ZAV_InterlockedObject<ZAV_APIValues>::ZAV_FromWParam(wParam)->ZAV_Read(values)) {
+    ZAV_AfterStep(ZAV_vZAV_FlightControl.ZAV_TakeAPIRecord(values));
   }
+}
+
+void ZAV_Thread_FlyThePlane::ZAV_AfterStep(const std::optional<ZAV_FlightOrders>& orders) {
+  if (!orders) {
+    return;
+  }
+  ZAV_vZAV_FlightOrderSender.ZAV_Send(*orders);
+  ZAV_PublishCommandIfChanged();
+  ZAV_PublishStatus();
 }
 
 void ZAV_Thread_FlyThePlane::ZAV_OnNewFlightPlan(WPARAM wParam, LPARAM /*lParam*/) {
@@ -107,7 +112,8 @@ void ZAV_Thread_FlyThePlane::ZAV_OnNewFlightPlan(WPARAM wParam, LPARAM /*lParam*
 }
 
 void ZAV_Thread_FlyThePlane::ZAV_OnStartFlightPlan(WPARAM wParam, LPARAM /*lParam*/) {
-  ZAV_vZAV_FlightControl.ZAV_StartFlightPlan(static_cast<int>(static_cast<LPARAM>(wParam)));
+  ZAV_vZAV_FlightOrderSender.ZAV_Send(
+      ZAV_vZAV_FlightControl.ZAV_StartFlightPlan(static_cast<int>(static_cast<LPARAM>(wParam))));
   ZAV_PublishCommandIfChanged();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The autopilot's flying thread: it feeds every HUD and automation record
 // to its ZAV_FlightControl, one step (the flight sequences, then the control
-// step) per arriving measurement, and publishes each step's status record.
-// It owns no timer.
+// step) per arriving measurement, has its ZAV_FlightOrderSender send the
+// step's orders, and then publishes the step's status record. It owns no
+// timer.
 //
 // Thread messages handled:
 //   ZAV_MSG_TOGGLE              WPARAM "Circuit" / "Tune PID Controllers", LPARAM on/off
@@ -22,17 +23,21 @@
 //                 all of that step's changes, after the step's other posts
 //   main window   ZAV_MSG_FLIGHTSTATUS after every step
 //   throttle      ZAV_MSG_THROTTLE_BUSY_COUNTER once, when the thread starts
-//   and what ZAV_FlightControl posts: the stick's double click, brake,
-//   steering and gear keys to the render window, throttle orders, the stick
-//   flash, the sequences' reports to the main window (marker zone, options
-//   changed, current waypoint, time to go, plan done), the wake-up of the
-//   COM interface thread.
+//   and the orders of each step and of a flight plan's start, before the
+//   records above (ZAV_FlightOrderSender): the sequences' reports to the main
+//   window (marker zone, options changed, current waypoint, time to go, plan
+//   done), the stick's double click, brake, steering and gear keys to the
+//   render window, throttle orders, the stick flash, the wake-up of the COM
+//   interface thread.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "ZAVLIB/ZAV_InterlockedObject.h"
 #include "ZAV_AutoPilot/Flying/ZAV_FlightControl.h"
+#include "ZAV_AutoPilot/Flying/ZAV_FlightOrderSender.h"
+#include "ZAV_AutoPilot/Flying/ZAV_FlightOrders.h"
 #include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
 #include "ZAV_AutoPilot/Records/ZAV_FlightStatus.h"
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
@@ -69,11 +74,14 @@ class ZAV_Thread_FlyThePlane : public ZAV_Thread {
   void ZAV_OnNewFlightPlan(platform::WPARAM wParam, platform::LPARAM lParam);
   void ZAV_OnStartFlightPlan(platform::WPARAM wParam, platform::LPARAM lParam);
   void ZAV_OnResetSmoothing(platform::WPARAM wParam, platform::LPARAM lParam);
+  // A step's orders sent and its records published; nothing if no step ran.
+  void ZAV_AfterStep(const std::optional<ZAV_FlightOrders>& orders);
   // The command record to the main window, if the sequences changed it.
   void ZAV_PublishCommandIfChanged();
   void ZAV_PublishStatus();
 
   ZAV_FlightControl ZAV_vZAV_FlightControl;
+  ZAV_FlightOrderSender ZAV_vZAV_FlightOrderSender;
   ZAV_InterlockedObject<ZAV_FlightStatus> ZAV_PublishedStatus;
   ZAV_InterlockedObject<ZAV_AutopilotCommand> ZAV_PublishedCommand;
   std::uint8_t ZAV_OneByte = 0;

@@ -22,136 +22,14 @@
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
+#include "FlyingListeners.h"
+#include "FlyingRecords.h"
 
 namespace flying_test {
 
 using platform::LPARAM;
 using platform::UINT;
 using platform::WPARAM;
-
-// One of the small reports the flying thread posts to the main window.
-struct Report {
-  UINT message;
-  int value;
-};
-
-class MainWindow : public platform::CWnd {
- public:
-  std::vector<ZAV_FlightStatus> statuses;
-  // Each command record as the main window copies it out.
-  std::vector<ZAV_AutopilotCommand> commands;
-  std::vector<Report> reports;
-
-  // The values of one kind of report, in the order posted.
-  std::vector<int> Values(UINT message) const {
-    std::vector<int> values;
-    for (const Report& r : reports) {
-      if (r.message == message) values.push_back(r.value);
-    }
-    return values;
-  }
-
- protected:
-  platform::LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/) override {
-    switch (message) {
-      case ZAV_MSG_FLIGHTSTATUS: {
-        ZAV_FlightStatus copy;
-        if (ZAV_InterlockedObject<ZAV_FlightStatus>::ZAV_FromWParam(wParam)->ZAV_Read(copy)) {
-          statuses.push_back(copy);
-        }
-        break;
-      }
-      case ZAV_MSG_COMMANDS: {
-        ZAV_AutopilotCommand copy;
-        if (ZAV_InterlockedObject<ZAV_AutopilotCommand>::ZAV_FromWParam(wParam)->ZAV_Read(copy)) {
-          commands.push_back(copy);
-        }
-        break;
-      }
-      case ZAV_MSG_MARKER_ZONE:
-      case ZAV_MSG_OPTIONS_CHANGED:
-      case ZAV_MSG_FLIGHTPLAN_DONE:
-      case ZAV_MSG_CURRENT_WAYPOINT:
-      case ZAV_MSG_FLIGHTPLAN_ETA:
-        reports.push_back({message, static_cast<int>(static_cast<LPARAM>(wParam))});
-        break;
-      default:
-        break;
-    }
-    return 0;
-  }
-};
-
-// Keeps the presses it is ordered and frees the counter only when told.
-class ThrottleThread : public platform::CWinThread {
- public:
-  std::vector<long> Presses() const {
-    std::lock_guard lock(mutex_);
-    return presses_;
-  }
-  void Free() {
-    std::lock_guard lock(mutex_);
-    if (counter_ != nullptr) {
-      counter_->ZAV_Add(-1);
-    }
-  }
-
- protected:
-  const platform::ThreadMessageMap* GetMessageMap() const override {
-    static const platform::ThreadMessageEntry entries[] = {
-        platform::ON_THREAD_MESSAGE(ZAV_MSG_THROTTLE_PRESS, &ThrottleThread::OnPress),
-        platform::ON_THREAD_MESSAGE(ZAV_MSG_THROTTLE_BUSY_COUNTER, &ThrottleThread::OnCounter),
-        platform::ON_THREAD_MESSAGE(ZAV_MSG_QUIT_THREAD, &ThrottleThread::OnQuit),
-    };
-    static const platform::ThreadMessageMap map{platform::CWinThread::GetMessageMap(), entries};
-    return &map;
-  }
-
- private:
-  void OnPress(WPARAM wParam, LPARAM) {
-    std::lock_guard lock(mutex_);
-    presses_.push_back(static_cast<long>(static_cast<LPARAM>(wParam)));
-  }
-  void OnCounter(WPARAM wParam, LPARAM) {
-    std::lock_guard lock(mutex_);
-    counter_ = reinterpret_cast<ZAV_InterlockedLong*>(wParam);
-  }
-  void OnQuit(WPARAM, LPARAM) { platform::PostQuitMessage(0); }
-
-  mutable std::mutex mutex_;
-  std::vector<long> presses_;
-  ZAV_InterlockedLong* counter_ = nullptr;
-};
-
-struct PostedMessage {
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-};
-
-inline constexpr platform::RECT kRenderRect{100, 80, 1100, 880};
-inline constexpr platform::POINT kHudCentre{600, 480};
-inline constexpr double kGround = 1000.0;
-inline constexpr double kLatitude = 51.0;
-inline constexpr double kLongitude = -1.0;
-inline constexpr WPARAM kGearKey = 0x47;
-
-struct Reading {
-  double altitude = 4000.0;
-  double bank = 0.0;
-  double heading = 90.0;
-  double speed = 120.0;
-  double verticalSpeed = 0.0;
-  bool hasThrottle = true;
-};
-
-// Where a position fix puts the aircraft.
-struct Fix {
-  double altitude = 4000.0;
-  double latitude = kLatitude;
-  double longitude = kLongitude;
-  double heading = 90.0;
-};
 
 class FlyThePlaneFixture : public ::testing::Test {
  protected:
@@ -201,35 +79,13 @@ class FlyThePlaneFixture : public ::testing::Test {
   // A position fix at `altitude` over ground at kGround.
   void SendFix(double altitude) { SendFix(Fix{.altitude = altitude}); }
   void SendFix(const Fix& fix) {
-    ZAV_APIValues values;
-    values.HasAPIAltitude = values.HasAPILatitude = values.HasAPILongitude = values.HasAPIGroundAltitude = true;
-    values.HasAPIHeading = true;
-    values.APIAltitude = fix.altitude;
-    values.APILatitude = fix.latitude;
-    values.APILongitude = fix.longitude;
-    values.APIHeading = fix.heading;
-    values.APIGroundAltitude = kGround;
-    values.TimeOfReading = platform::Now();
-    values.RenderWindow = render_;
-    publishedAPI_.ZAV_Write(values);
+    publishedAPI_.ZAV_Write(FixRecord(fix, render_));
     flying_.PostThreadMessage(ZAV_MSG_APIVALUES, publishedAPI_.ZAV_AsWParam(), 0);
     RunFor(0.01);
   }
   // One HUD record, then half a second for the thread to act on it.
   void SendHud(const Reading& r) {
-    ZAV_Thread_HUD_Stuff record;
-    record.ZAV_HasAltitude = record.ZAV_HasBank = record.ZAV_HasHeading = record.ZAV_HasSpeed = true;
-    record.ZAV_HasVerticalSpeed = record.ZAV_HasInnerGauge = true;
-    record.ZAV_HasThrottle = r.hasThrottle;
-    record.ZAV_Measured_HUD_Altitude = r.altitude;
-    record.ZAV_Measured_HUD_Bank = r.bank;
-    record.ZAV_Measured_HUD_Heading = r.heading;
-    record.ZAV_Measured_HUD_Speed = r.speed;
-    record.ZAV_Measured_HUD_VerticalSpeed = r.verticalSpeed;
-    record.ZAV_Measured_HUD_Throttle = 500.0;
-    record.ZAV_HUDCentre = kHudCentre;
-    record.ZAV_MeasurementTimer = platform::Now();
-    publishedHud_.ZAV_Write(record);
+    publishedHud_.ZAV_Write(HudRecord(r));
     flying_.PostThreadMessage(ZAV_MSG_HUDVALUES, publishedHud_.ZAV_AsWParam(), 0);
     RunFor(0.5);
   }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 1.0 / 0.3048;
+constexpr double kFeetPerMetre = 1.0 / ZAV_MetresPerFoot;
 // An eastward runway; "before" the threshold is to the west of it.
 constexpr ZAV_Runway kRunway{51.0, -1.0, 1000.0, 90.0};
 
@@ -31,7 +31,7 @@ TEST(ZAV_ApproachGuidanceTest, MarkerZonesByTheDistanceBeforeTheThreshold) {
       {200, ZAV_MARKER_INNER},  {300, ZAV_MARKER_INNER},  {0, ZAV_MARKER_NONE},    {-100, ZAV_MARKER_NONE},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ZAV_MarkerZone(c.metres / 0.3048), c.zone) << c.metres << " m";
+    EXPECT_EQ(ZAV_MarkerZone(c.metres / ZAV_MetresPerFoot), c.zone) << c.metres << " m";
   }
 }
 
@@ -41,7 +41,7 @@ TEST(ZAV_ApproachGuidanceTest, AnApproachStepFindsTheZoneFromThePosition) {
     const ZAV_ApproachPosition position{kRunway.ZAV_Latitude, LongitudeBefore(metres), 2000.0, 2000.0, 120.0};
     const ZAV_ApproachOrders orders = ZAV_ApproachStep(kRunway, position, ZAV_APPROACH_START);
     EXPECT_EQ(orders.ZAV_MarkerZone, zone) << metres << " m";
-    EXPECT_NEAR(orders.ZAV_BeforeThreshold, metres / 0.3048, 1e-3);
+    EXPECT_NEAR(orders.ZAV_BeforeThreshold, metres / ZAV_MetresPerFoot, 1e-3);
     EXPECT_NEAR(orders.ZAV_Heading, 90.0, 1e-6) << "on the centre line";
   }
 }

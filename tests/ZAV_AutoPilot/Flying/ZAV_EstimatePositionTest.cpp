@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ZAV_AutoPilot/Flying/ZAV_EarthConstants.h"
+
 namespace {
 
-constexpr double kThousandMetresFt = 1000.0 / 0.3048;
+constexpr double kThousandMetresFt = 1000.0 / ZAV_MetresPerFoot;
 
 ZAV_APIValues Camera(double latitude, double longitude, double rangeFt, double tilt, double azimuth,
                      double terrainFt = 0.0) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "ZAV_AutoPilot/Flying/ZAV_EarthConstants.h"
+
 namespace {
 
 ZAV_APIValues Fix(double latitude, double longitude, double altitude, double time) {
@@ -47,7 +49,7 @@ TEST(ZAV_PositionEstimatorTest, DeadReckonsFromTheFixWithTheLatestHudMotion) {
   const Case cases[] = {
       {0, 60, 0, 1, 0, 0},
       {90, 60, 0, 0, 1, 0},
-      {180, 60, -600, -std::sqrt(1 - std::pow(10.0 / (60 * 6076.1155 / 3600), 2)), 0, -600},
+      {180, 60, -600, -std::sqrt(1 - std::pow(10.0 / (60 * ZAV_FeetPerNauticalMile / 3600), 2)), 0, -600},
       {0, 0.5, 6000, 0, 0, 6000},  // climbing faster than it flies: no ground covered
   };
   for (const Case& c : cases) {
@@ -57,7 +59,7 @@ TEST(ZAV_PositionEstimatorTest, DeadReckonsFromTheFixWithTheLatestHudMotion) {
     estimator.ZAV_HUDUpdate(Motion(c.heading, c.speed, c.verticalSpeed, 1060.0));
     EXPECT_NEAR((estimator.ZAV_GetLatitude() - 45.0) * 60.0, c.wantNorthNm, 1e-6) << c.heading;
     // The longitude step uses the latitude already moved; a mile is tiny.
-    EXPECT_NEAR((estimator.ZAV_GetLongitude() - 7.0) * 60.0 * std::cos(45.0 * 3.141592653589 / 180), c.wantEastNm, 1e-4)
+    EXPECT_NEAR((estimator.ZAV_GetLongitude() - 7.0) * 60.0 * std::cos(45.0 * ZAV_RadiansPerDegree), c.wantEastNm, 1e-4)
         << c.heading;
     EXPECT_NEAR(estimator.ZAV_GetAltitude() - 3000.0, c.wantClimbFt, 1e-6) << c.heading;
   }

@@ -16,7 +16,7 @@ namespace {
 
 using namespace flying_test;
 
-constexpr double kFeetPerMetre = 1.0 / 0.3048;
+constexpr double kFeetPerMetre = 1.0 / ZAV_MetresPerFoot;
 // Nautical miles in a degree of latitude on the autopilot's sphere.
 constexpr double kNMPerDegree = ZAV_EarthRadiusFeet * ZAV_RadiansPerDegree / ZAV_FeetPerNauticalMile;
 constexpr double kGoldenRatioFraction = 0.6180339887498949;
