@@ -7,11 +7,10 @@
 #include <memory>
 #include <optional>
 
-#include "ZAV_UI/DisplayProbe.h"
 #include "app/CommandLine/Command.h"
-#include "app/CommandLine/RegisteredCommand.h"
 #include "app/CommandLine/Console.h"
 #include "app/CommandLine/ExitCode.h"
+#include "app/CommandLine/RegisteredCommand.h"
 
 namespace ornavel {
 
@@ -26,9 +25,13 @@ constexpr const char* kProgramFooter =
     "Without a command: fly in a window when there is a display, else the autopilot flies the flight plan\n"
     "built in, headless (as `plan` without a file).\n"
     "Aircraft and runway names may be written in any case.";
+constexpr const char* kWithoutQt =
+    "Built without the Qt layer: no windows (fly, screenshots) and no charts (--plots); without a command it flies\n"
+    "the flight plan built in, headless.";
 
-std::string DefaultCommand(Console& console) {
-  const ui::DisplayProbe display = ui::ProbeDisplay();
+std::string DefaultCommand(const ProgramParts& parts, Console& console) {
+  if (!parts.HasWindows()) return "plan";
+  const DisplayCheck display = parts.probeDisplay();
   if (display.usable) return "fly";
   if (display.named) console.Note(display.problem + "; flying the built-in flight plan headless instead");
   return "plan";
@@ -43,7 +46,7 @@ int UsageError(const std::string& command, const std::string& message, std::ostr
 // Every command with its options, on the program's parser.
 class ProgramParser {
  public:
-  ProgramParser() {
+  explicit ProgramParser(const ProgramParts& parts) : parts_(parts) {
     app_.set_version_flag("--version", std::string(kProgramName) + " " + std::string(ProgramVersion()),
                           "Print the version and exit");
     app_.footer(kExitStatus);  // the commands take it as they are added
@@ -53,7 +56,7 @@ class ProgramParser {
       definition.install(*command);
       commands_.emplace(definition.name, std::move(command));
     }
-    app_.footer(std::string(kProgramFooter) + "\n" + kExitStatus);
+    app_.footer(std::string(parts.HasWindows() ? kProgramFooter : kWithoutQt) + "\n" + kExitStatus);
   }
 
   // The exit status when parsing ends the program, else nothing.
@@ -75,26 +78,28 @@ class ProgramParser {
   // The command parsed; without one, the default command's name.
   std::string CommandName(Console& console) const {
     const std::vector<CLI::App*> parsed = app_.get_subcommands();
-    return parsed.empty() ? DefaultCommand(console) : parsed.front()->get_name();
+    return parsed.empty() ? DefaultCommand(parts_, console) : parsed.front()->get_name();
   }
 
   const Command& CommandNamed(const std::string& name) const { return *commands_.at(name); }
 
  private:
+  const ProgramParts& parts_;
   CLI::App app_{"Ornavel: an autopilot that flies its built-in simulator by reading the HUD", kProgramName};
   std::map<std::string, std::unique_ptr<Command>> commands_;
 };
 
 }  // namespace
 
-int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  ProgramParser parser;
+int RunProgram(const std::vector<std::string>& arguments, const ProgramParts& parts, std::ostream& out,
+               std::ostream& err) {
+  ProgramParser parser(parts);
   if (const std::optional<int> status = parser.Parse(arguments, out, err)) {
     return *status;
   }
   Console programConsole("", out, err);
   const std::string name = parser.CommandName(programConsole);
-  Console console(name, out, err);
+  Console console(name, out, err, parts.charts);
   try {
     return static_cast<int>(parser.CommandNamed(name).Run(console));
   } catch (const std::exception& error) {
@@ -104,7 +109,8 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
 
 std::optional<int> ParseProgramArguments(const std::vector<std::string>& arguments, std::ostream& out,
                                          std::ostream& err) {
-  ProgramParser parser;
+  const ProgramParts none;
+  ProgramParser parser(none);
   return parser.Parse(arguments, out, err);
 }
 

@@ -2,7 +2,6 @@
 
 #include "ZAV_Simulator/Model/Terrain.h"
 #include "app/Flights/MissionReport.h"
-#include "app/Flights/Plots/FlightCharts.h"
 
 namespace ornavel {
 
@@ -10,7 +9,11 @@ bool ChartsFolderReady(const std::string& folder, Console& console) {
   if (folder.empty()) {
     return true;
   }
-  if (const std::string problem = FlightCharts::Prepare(folder); !problem.empty()) {
+  if (console.Charts() == nullptr) {
+    console.Note("--plots: built without the Qt layer, which draws the charts");
+    return false;
+  }
+  if (const std::string problem = console.Charts()->Prepare(folder); !problem.empty()) {
     console.Note("--plots: " + problem);
     return false;
   }
@@ -19,7 +22,7 @@ bool ChartsFolderReady(const std::string& folder, Console& console) {
 
 ExitCode WriteCharts(const FlightSamples& samples, const std::string& folder, Console& console) {
   std::vector<std::string> written;
-  if (const std::string problem = FlightCharts::Write(samples, folder, &written); !problem.empty()) {
+  if (const std::string problem = console.Charts()->Write(samples, folder, written); !problem.empty()) {
     console.Note("--plots: " + problem);
     return ExitCode::Failed;
   }

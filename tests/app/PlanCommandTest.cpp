@@ -45,7 +45,7 @@ TEST_F(PlanCommandTest, AFileWithNothingToFlyIsRefusedWithWhy) {
   for (const auto& c : cases) {
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunProgram({"plan", c.file}, out, err), 2) << c.file;
+    EXPECT_EQ(RunProgram({"plan", c.file}, ProgramParts{}, out, err), 2) << c.file;
     EXPECT_NE(err.str().find(c.message), std::string::npos) << c.file << ":\n" << err.str().substr(0, 500);
     EXPECT_EQ(out.str(), "") << "nothing flown for " << c.file;
   }

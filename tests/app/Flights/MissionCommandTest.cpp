@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -31,22 +29,33 @@ TEST(MissionCommandTest, AStartOverAThresholdIsAtThatRunwaysThresholdWithTheAlti
   }
 }
 
-TEST(MissionCommandTest, AChartsFolderThatCantBeWrittenFailsTheMissionBeforeItFlies) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("ornavel-mission-command-test-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path file = folder / "a-file";
-  std::ofstream(file) << "not a folder";
-  ornavel::MissionOptions options;
-  options.plotsDir = (file / "charts").string();
-  std::ostringstream out;
-  std::ostringstream err;
-  ornavel::Console console("plan", out, err);
-  EXPECT_EQ(ornavel::FlyMission(options, "", console), ornavel::ExitCode::Failed);
-  EXPECT_EQ(out.str(), "");
-  EXPECT_NE(err.str().find("ornavel plan: --plots: "), std::string::npos) << err.str();
-  EXPECT_NE(err.str().find(options.plotsDir), std::string::npos) << err.str();
-  std::filesystem::remove_all(folder);
+// A writer whose folder is never ready.
+class RefusingCharts : public ornavel::ChartWriter {
+ public:
+  std::string Prepare(const std::string& folder) const override { return "\"" + folder + "\" is not a folder"; }
+  std::string Write(const ornavel::FlightSamples&, const std::string&, std::vector<std::string>&) const override {
+    ADD_FAILURE() << "charts written for a flight that was not flown";
+    return {};
+  }
+};
+
+TEST(MissionCommandTest, ChartsThatCantBeWrittenFailTheMissionBeforeItFlies) {
+  const RefusingCharts refusing;
+  struct Case {
+    const ornavel::ChartWriter* charts;
+    std::string note;
+  };
+  for (const Case& c : {Case{&refusing, "ornavel plan: --plots: \"charts\" is not a folder\n"},
+                        Case{nullptr, "ornavel plan: --plots: built without the Qt layer, which draws the charts\n"}}) {
+    ornavel::MissionOptions options;
+    options.plotsDir = "charts";
+    std::ostringstream out;
+    std::ostringstream err;
+    ornavel::Console console("plan", out, err, c.charts);
+    EXPECT_EQ(ornavel::FlyMission(options, "", console), ornavel::ExitCode::Failed);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), c.note);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/Flights/Plots/ChartPicture.h"
+#include "app/Qt/Plots/ChartPicture.h"
 
 #include <QApplication>
 #include <QChart>

@@ -1,4 +1,4 @@
-#include "app/Flights/Plots/TimeChart.h"
+#include "app/Qt/Plots/TimeChart.h"
 
 #include <QChart>
 #include <QLineSeries>
@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/Flights/Plots/ChartPicture.h"
+#include "app/Qt/Plots/ChartPicture.h"
 
 namespace ornavel {
 

@@ -1,4 +1,4 @@
-#include "app/Flights/Plots/FlightCharts.h"
+#include "app/Qt/Plots/FlightCharts.h"
 
 #include <QChart>
 
@@ -7,11 +7,11 @@
 #include <memory>
 #include <system_error>
 
-#include "app/Flights/Plots/ApproachChart.h"
-#include "app/Flights/Plots/ChartPicture.h"
-#include "app/Flights/Plots/OffscreenGui.h"
-#include "app/Flights/Plots/TimeChart.h"
-#include "app/Flights/Plots/TrackChart.h"
+#include "app/Qt/Plots/ApproachChart.h"
+#include "app/Qt/Plots/ChartPicture.h"
+#include "app/Qt/Plots/OffscreenGui.h"
+#include "app/Qt/Plots/TimeChart.h"
+#include "app/Qt/Plots/TrackChart.h"
 
 namespace ornavel {
 

@@ -1,4 +1,4 @@
-#include "app/Flights/Plots/OffscreenGui.h"
+#include "app/Qt/Plots/OffscreenGui.h"
 
 #include <QApplication>
 

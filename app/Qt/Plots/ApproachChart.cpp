@@ -1,4 +1,4 @@
-#include "app/Flights/Plots/ApproachChart.h"
+#include "app/Qt/Plots/ApproachChart.h"
 
 #include <QChart>
 #include <QLineSeries>
@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "ZAV_Simulator/Model/Earth.h"
-#include "app/Flights/Plots/ChartPicture.h"
+#include "app/Qt/Plots/ChartPicture.h"
 
 namespace ornavel {
 

@@ -2,7 +2,7 @@
 // its size, with its lines drawn; a folder that can't be written is an error
 // found before the flight.
 
-#include "app/Flights/Plots/FlightCharts.h"
+#include "app/Qt/Plots/FlightCharts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/Flights/FlightSampler.h"
-#include "app/Flights/Plots/ChartPicture.h"
+#include "app/Qt/Plots/ChartPicture.h"
 #include "tests/app/Flights/FixtureFlight.h"
 
 namespace {

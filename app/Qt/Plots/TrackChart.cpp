@@ -1,4 +1,4 @@
-#include "app/Flights/Plots/TrackChart.h"
+#include "app/Qt/Plots/TrackChart.h"
 
 #include <QChart>
 #include <QLineSeries>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Flights/Plots/ChartPicture.h"
+#include "app/Qt/Plots/ChartPicture.h"
 
 namespace ornavel {
 
