@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/CommandLine/Command.h"
-#include "app/Flights/FlightOptions.h"
+#include "app/CommandLine/FlightOptions.h"
 #include "app/Flights/MissionCommand.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "app/CommandLine/Command.h"
-#include "app/Flights/FlightOptions.h"
+#include "app/CommandLine/FlightOptions.h"
 #include "app/Flights/HoldFlight.h"
 #include "app/Flights/HoldReport.h"
 #include "app/Flights/MissionCommand.h"

@@ -9,7 +9,7 @@
 #include "ZAV_AutoPilot/FlightPlan/ZAV_FlightPlanFile.h"
 #include "app/CommandLine/Command.h"
 #include "app/Examples/BuiltInPlan.h"
-#include "app/Flights/FlightOptions.h"
+#include "app/CommandLine/FlightOptions.h"
 #include "app/Flights/MissionCommand.h"
 
 namespace {
@@ -62,7 +62,7 @@ const ornavel::RegisteredCommand registration(
       ornavel::AddFaultOption(command, flight);
       command.Add(ornavel::options::kAir, arguments->air);
       command.Add(ornavel::NumberOption<double>{"--max-minutes", "Virtual minutes after which the flight ends",
-                                                0.0, 600.0, 60.0}
+                                                0.0, ornavel::Defaults::kMaxMinutes, ornavel::Defaults::kMissionMinutes}
                       .AboveLow(),
                   flight.maxMinutes);
       command.Runs([arguments](ornavel::Console& console) { return RunPlan(*arguments, console); });

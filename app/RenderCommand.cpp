@@ -7,7 +7,7 @@
 #include "ZAV_Simulator/Render/HudRenderer.h"
 #include "ZAV_Simulator/Render/PngWriter.h"
 #include "app/CommandLine/Command.h"
-#include "app/CommandLine/Defaults.h"
+#include "app/Flights/Defaults.h"
 
 namespace {
 

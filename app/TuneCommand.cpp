@@ -7,7 +7,7 @@
 
 #include "ZAV_Simulator/Model/Terrain.h"
 #include "app/CommandLine/Command.h"
-#include "app/Flights/FlightOptions.h"
+#include "app/CommandLine/FlightOptions.h"
 #include "app/Flights/MissionCommand.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
-#include "app/CommandLine/Defaults.h"
+#include "app/Flights/Defaults.h"
 
 namespace ornavel {
 

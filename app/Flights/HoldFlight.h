@@ -29,7 +29,7 @@ struct HoldOptions : ProgramSetup {
   std::optional<double> speed;
   std::optional<double> verticalSpeed;
   std::optional<double> bank;
-  double minutes = 5.0;
+  double minutes = Defaults::kMinutes;
   // The folder the flight's charts go into; empty: none are drawn.
   std::string plotsDir;
   // Called every quarter of a virtual second with the time flown and the

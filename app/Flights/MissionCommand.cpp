@@ -1,6 +1,5 @@
 #include "app/Flights/MissionCommand.h"
 
-#include "ZAV_Simulator/Model/Terrain.h"
 #include "app/Flights/MissionReport.h"
 
 namespace ornavel {
@@ -55,11 +54,5 @@ ExitCode FlyMission(const MissionOptions& options, const std::string& summaryJso
   return console.WriteSummary(summaryJson, std::move(summary), verdict);
 }
 
-simulator::InFlightStart OverThreshold(const std::string& runway, simulator::InFlightStart start) {
-  const simulator::Runway* found = simulator::Terrain::Earth().FindRunway(runway);
-  start.latitude = found->thresholdLatitude;
-  start.longitude = found->thresholdLongitude;
-  return start;
-}
 
 }  // namespace ornavel

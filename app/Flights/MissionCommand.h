@@ -21,7 +21,4 @@ ExitCode FlyMission(const MissionOptions& options, const std::string& summaryJso
 bool ChartsFolderReady(const std::string& folder, Console& console);
 ExitCode WriteCharts(const FlightSamples& samples, const std::string& folder, Console& console);
 
-// The start over a runway's threshold, at the altitude and speed given.
-simulator::InFlightStart OverThreshold(const std::string& runway, simulator::InFlightStart start);
-
 }  // namespace ornavel

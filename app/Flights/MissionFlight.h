@@ -30,7 +30,7 @@ struct MissionOptions : ProgramSetup {
   // Circuits to fly (Circuits).
   int circuits = 1;
   // The flight ends after this long whatever happens.
-  double maxMinutes = 60.0;
+  double maxMinutes = Defaults::kMissionMinutes;
   // The folder the flight's charts go into; empty: none are drawn.
   std::string plotsDir;
 };

@@ -16,7 +16,7 @@
 #include "ZAV_UI/MainWindow/MainWindow.h"
 #include "ZAV_UI/RunFlyWindow.h"
 #include "app/CommandLine/Command.h"
-#include "app/CommandLine/Defaults.h"
+#include "app/Flights/Defaults.h"
 
 namespace {
 

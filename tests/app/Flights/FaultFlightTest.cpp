@@ -16,7 +16,7 @@
 #include "ZAV_Platform/Core/Speaker.h"
 #include "ZAV_Simulator/Host/Fault.h"
 #include "app/CommandLine/Command.h"
-#include "app/Flights/FlightOptions.h"
+#include "app/CommandLine/FlightOptions.h"
 #include "app/Flights/HoldFlight.h"
 #include "app/Flights/HoldReport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The defaults and limits every command shares: the one place they are
-// written. The option definitions (SharedOptions.h) and the demonstration's
-// own options take them from here.
+// The defaults and limits of every flight and command: the one place they
+// are written. The flights' setups (ProgramSetup, DemoOptions) and the
+// option definitions (app/CommandLine/SharedOptions.h) take them from here.
 
 #include <string_view>
 
@@ -28,6 +28,8 @@ struct Defaults {
   // Virtual minutes of a headless flight: more than 0, at most kMaxMinutes.
   static constexpr double kMinutes = 5.0;
   static constexpr double kMaxMinutes = 600.0;
+  // A mission ends after this many virtual minutes whatever happens (plan).
+  static constexpr double kMissionMinutes = 60.0;
 };
 
 }  // namespace ornavel
