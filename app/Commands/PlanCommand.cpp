@@ -10,7 +10,7 @@
 #include "app/CommandLine/Command.h"
 #include "app/Examples/BuiltInPlan.h"
 #include "app/CommandLine/FlightOptions.h"
-#include "app/Flights/MissionCommand.h"
+#include "app/Commands/FlightCommands.h"
 
 namespace {
 

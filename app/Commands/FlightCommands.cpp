@@ -1,4 +1,4 @@
-#include "app/Flights/MissionCommand.h"
+#include "app/Commands/FlightCommands.h"
 
 #include "app/Flights/MissionReport.h"
 

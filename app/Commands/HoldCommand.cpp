@@ -11,7 +11,7 @@
 #include "app/CommandLine/FlightOptions.h"
 #include "app/Flights/HoldFlight.h"
 #include "app/Flights/HoldReport.h"
-#include "app/Flights/MissionCommand.h"
+#include "app/Commands/FlightCommands.h"
 
 namespace {
 

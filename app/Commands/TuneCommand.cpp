@@ -8,7 +8,7 @@
 #include "ZAV_Simulator/Model/Terrain.h"
 #include "app/CommandLine/Command.h"
 #include "app/CommandLine/FlightOptions.h"
-#include "app/Flights/MissionCommand.h"
+#include "app/Commands/FlightCommands.h"
 
 namespace {
 

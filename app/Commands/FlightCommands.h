@@ -1,5 +1,5 @@
 #pragma once
-// What the mission commands share once their arguments are checked: fly,
+// What the flight commands share once their arguments are checked: fly,
 // print the rows, landings and trials as they come, the summary at the end,
 // the charts when a folder was given for them, and the verdict (Done only
 // when the mission was completed and its charts, if asked for, written).

@@ -7,7 +7,7 @@
 
 #include "app/CommandLine/Command.h"
 #include "app/CommandLine/FlightOptions.h"
-#include "app/Flights/MissionCommand.h"
+#include "app/Commands/FlightCommands.h"
 
 namespace {
 

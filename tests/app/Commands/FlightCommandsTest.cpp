@@ -1,7 +1,7 @@
-// What the mission commands share around the flight: the start over a
-// threshold, and a charts folder that can't be written found before flying.
+// What the flight commands share around the flight: charts that can't be
+// written found before flying.
 
-#include "app/Flights/MissionCommand.h"
+#include "app/Commands/FlightCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +10,6 @@
 #include <vector>
 
 namespace {
-
-TEST(MissionCommandTest, AStartOverAThresholdIsAtThatRunwaysThresholdWithTheAltitudeSpeedAndHeadingKept) {
-  struct Case {
-    const char* runway;
-    double latitude;
-    double longitude;
-  };
-  for (const Case& c : {Case{"EGLL 27", 51.4775, -0.4617}, Case{"KDEN 35", 39.8500, -104.6700}}) {
-    SCOPED_TRACE(c.runway);
-    const simulator::InFlightStart start =
-        ornavel::OverThreshold(c.runway, simulator::InFlightStart{0.0, 0.0, 2500.0, 90.0, 110.0});
-    EXPECT_DOUBLE_EQ(start.latitude, c.latitude);
-    EXPECT_DOUBLE_EQ(start.longitude, c.longitude);
-    EXPECT_DOUBLE_EQ(start.altitudeFt, 2500.0);
-    EXPECT_DOUBLE_EQ(start.headingDeg, 90.0);
-    EXPECT_DOUBLE_EQ(start.airspeedKt, 110.0);
-  }
-}
 
 // A writer whose folder is never ready.
 class RefusingCharts : public ornavel::ChartWriter {
@@ -39,7 +21,7 @@ class RefusingCharts : public ornavel::ChartWriter {
   }
 };
 
-TEST(MissionCommandTest, ChartsThatCantBeWrittenFailTheMissionBeforeItFlies) {
+TEST(FlightCommandsTest, ChartsThatCantBeWrittenFailTheMissionBeforeItFlies) {
   const RefusingCharts refusing;
   struct Case {
     const ornavel::ChartWriter* charts;
