@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/CommandLine/ExitCode.h"
-#include "app/CommandLine/JsonObject.h"
+#include "app/Reports/JsonObject.h"
 #include "app/Flights/ChartWriter.h"
 
 namespace ornavel {

@@ -3,12 +3,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "app/CommandLine/Command.h"
 #include "app/Demo/DemoFlight.h"
-#include "app/Demo/DemoReport.h"
+#include "app/Reports/DemoReport.h"
 
 namespace {
 
@@ -16,30 +17,6 @@ struct DemoArguments {
   ornavel::DemoOptions flight;
   std::string summaryJson;
 };
-
-ornavel::JsonObject Summary(const ornavel::Console& console, const ornavel::DemoOptions& options,
-                            const ornavel::DemoResult& result) {
-  const ornavel::DemoWorst worst = result.Worst();
-  std::vector<ornavel::JsonObject> tolerances;
-  for (const ornavel::DemoToleranceCheck& check : ornavel::DemoToleranceChecks(worst)) {
-    ornavel::JsonObject item;
-    item.Text("quantity", check.quantity).Text("unit", check.unit).Number("worst", check.worst);
-    item.Number("tolerance", check.tolerance).Number("readingsWithoutAValue", check.missing);
-    tolerances.push_back(std::move(item.Flag("met", check.Met())));
-  }
-  ornavel::JsonObject summary = console.Summary();
-  summary.Text("aircraft", simulator::AircraftTypeName(options.aircraft)).Text("runway", options.runway);
-  summary.Number("width", options.width).Number("height", options.height);
-  summary.Number("virtualMinutes", result.virtualSeconds / 60.0).Number("wallSeconds", result.wallSeconds);
-  summary.Number("hudRecords", static_cast<double>(result.samples.size()));
-  summary.Number("hudErrors", static_cast<double>(result.hudErrors.size()));
-  summary.Number("tornCopies", result.tornCopies);
-  summary.List("tolerances", std::move(tolerances));
-  summary.Number("worstVerticalSpeedFpm", worst.verticalSpeedFpm);
-  summary.Flag("automationConnected", result.automationConnected);
-  summary.Number("worstPositionFt", worst.positionFt).Number("worstPositionAltitudeFt", worst.positionAltitudeFt);
-  return summary;
-}
 
 ornavel::ExitCode RunDemo(const DemoArguments& arguments, ornavel::Console& console) {
   std::ostream& out = console.Out();
@@ -49,7 +26,9 @@ ornavel::ExitCode RunDemo(const DemoArguments& arguments, ornavel::Console& cons
       flight.Run([&out](const ornavel::DemoRow& row) { out << ornavel::FormatDemoRow(row) << std::flush; });
   out << ornavel::FormatDemoSummary(result) << std::flush;
   const ornavel::ExitCode verdict = ornavel::DemoPassed(result) ? ornavel::ExitCode::Done : ornavel::ExitCode::Failed;
-  return console.WriteSummary(arguments.summaryJson, Summary(console, arguments.flight, result), verdict);
+  ornavel::JsonObject summary = console.Summary();
+  ornavel::AddDemoSummary(summary, arguments.flight, result);
+  return console.WriteSummary(arguments.summaryJson, std::move(summary), verdict);
 }
 
 const ornavel::RegisteredCommand registration(

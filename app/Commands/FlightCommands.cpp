@@ -1,6 +1,6 @@
 #include "app/Commands/FlightCommands.h"
 
-#include "app/Flights/MissionReport.h"
+#include "app/Reports/MissionReport.h"
 
 namespace ornavel {
 

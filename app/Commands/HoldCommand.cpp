@@ -4,14 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "app/CommandLine/Command.h"
 #include "app/CommandLine/FlightOptions.h"
 #include "app/Flights/HoldFlight.h"
-#include "app/Flights/HoldReport.h"
 #include "app/Commands/FlightCommands.h"
+#include "app/Reports/HoldReport.h"
 
 namespace {
 
@@ -20,36 +21,6 @@ struct HoldArguments {
   std::optional<simulator::InFlightStart> air;
   std::string summaryJson;
 };
-
-ornavel::JsonObject Judgement(const ornavel::HoldCheck& check) {
-  const ornavel::HoldJudgement& j = check.judgement;
-  ornavel::JsonObject item;
-  item.Text("unit", check.unit).Number("target", j.target).Number("start", j.start);
-  item.Number("reachedAfterS", j.reachedS ? *j.reachedS : std::nan(""));
-  item.Number("endError", j.endError).Flag("reachMet", check.ReachMet());
-  item.Flag("judged", j.settled()).Number("largestSettledError", j.settledError);
-  item.Number("settledTolerance", check.settledTolerance).Flag("settledMet", check.SettledMet());
-  item.Flag("change", check.change).Number("overshoot", j.overshoot);
-  item.Number("overshootTolerance", check.overshootTolerance).Flag("overshootMet", check.OvershootMet());
-  return item;
-}
-
-ornavel::JsonObject Summary(const ornavel::Console& console, const ornavel::HoldOptions& o,
-                            const ornavel::HoldResult& r) {
-  ornavel::JsonObject summary = console.Summary();
-  summary.Text("aircraft", simulator::AircraftTypeName(o.aircraft)).Text("runway", o.runway);
-  summary.Flag("airborneStart", o.air.has_value());
-  summary.Number("windFromDeg", o.wind.fromDeg).Number("windKt", o.wind.speedKt);
-  summary.Number("width", o.width).Number("height", o.height);
-  for (const ornavel::HoldCheck& check : ornavel::HoldChecks(r)) {
-    summary.Object(check.quantity, Judgement(check));
-  }
-  summary.Flag("crashed", r.crashed).Flag("disengaged", r.disengaged);
-  summary.Number("controlSteps", r.statusRecords);
-  summary.Number("virtualSeconds", r.virtualSeconds).Number("wallSeconds", r.wallSeconds);
-  if (!o.faults.empty()) ornavel::AddFaultSummary(summary, r.faults);
-  return summary;
-}
 
 ornavel::ExitCode RunHold(HoldArguments& arguments, ornavel::Console& console) {
   ornavel::HoldOptions& o = arguments.flight;
@@ -69,7 +40,9 @@ ornavel::ExitCode RunHold(HoldArguments& arguments, ornavel::Console& console) {
   if (!o.plotsDir.empty() && ornavel::WriteCharts(result.samples, o.plotsDir, console) != ornavel::ExitCode::Done) {
     verdict = ornavel::ExitCode::Failed;
   }
-  return console.WriteSummary(arguments.summaryJson, Summary(console, o, result), verdict);
+  ornavel::JsonObject summary = console.Summary();
+  ornavel::AddHoldSummary(summary, o, result);
+  return console.WriteSummary(arguments.summaryJson, std::move(summary), verdict);
 }
 
 const ornavel::RegisteredCommand registration(

@@ -1,4 +1,4 @@
-#include "app/Flights/HoldReport.h"
+#include "app/Reports/HoldReport.h"
 
 #include <gtest/gtest.h>
 

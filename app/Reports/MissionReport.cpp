@@ -1,4 +1,4 @@
-#include "app/Flights/MissionReport.h"
+#include "app/Reports/MissionReport.h"
 
 #include <cmath>
 #include <vector>
@@ -6,7 +6,8 @@
 #include "ZAVLIB/ZAV_FormatText.h"
 #include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
-#include "app/CommandLine/ReportText.h"
+#include "app/Reports/FaultReport.h"
+#include "app/Reports/ReportText.h"
 
 namespace ornavel {
 

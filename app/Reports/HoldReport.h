@@ -1,13 +1,15 @@
 #pragma once
 // What `ornavel hold` prints: a heading, a row every 10 virtual seconds
 // (targets, the simulator's truth, what the HUD read, the stick) and a
-// summary judging each hold against its tolerances.
+// summary judging each hold against its tolerances; and the same as JSON
+// for --summary-json.
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/Flights/HoldFlight.h"
+#include "app/Reports/JsonObject.h"
 
 namespace ornavel {
 
@@ -38,5 +40,8 @@ bool HoldPassed(const HoldResult& result);
 std::string FormatHoldHeading(const HoldOptions& options);
 std::string FormatHoldRow(const HoldRow& row, const HoldOptions& options);
 std::string FormatHoldSummary(const HoldResult& result);
+
+// Adds the flight's figures to a command's summary.
+void AddHoldSummary(JsonObject& summary, const HoldOptions& options, const HoldResult& result);
 
 }  // namespace ornavel

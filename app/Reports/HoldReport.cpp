@@ -1,11 +1,12 @@
-#include "app/Flights/HoldReport.h"
+#include "app/Reports/HoldReport.h"
 
 #include <cmath>
 
 #include "ZAVLIB/ZAV_FormatText.h"
 #include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
-#include "app/CommandLine/ReportText.h"
+#include "app/Reports/FaultReport.h"
+#include "app/Reports/ReportText.h"
 
 namespace ornavel {
 
@@ -22,6 +23,19 @@ std::string Value(bool has, double value, int width, int decimals) {
 
 std::string Target(const std::optional<double>& target, int width) {
   return target ? ZAV_FormatText("%*.0f", width, *target) : ZAV_FormatText("%*s", width, "-");
+}
+
+JsonObject Judgement(const HoldCheck& check) {
+  const HoldJudgement& j = check.judgement;
+  JsonObject item;
+  item.Text("unit", check.unit).Number("target", j.target).Number("start", j.start);
+  item.Number("reachedAfterS", j.reachedS ? *j.reachedS : std::nan(""));
+  item.Number("endError", j.endError).Flag("reachMet", check.ReachMet());
+  item.Flag("judged", j.settled()).Number("largestSettledError", j.settledError);
+  item.Number("settledTolerance", check.settledTolerance).Flag("settledMet", check.SettledMet());
+  item.Flag("change", check.change).Number("overshoot", j.overshoot);
+  item.Number("overshootTolerance", check.overshootTolerance).Flag("overshootMet", check.OvershootMet());
+  return item;
 }
 
 }  // namespace
@@ -122,6 +136,20 @@ std::string FormatHoldSummary(const HoldResult& r) {
   }
   text += HoldPassed(r) ? "Held within every tolerance.\n" : "Not held within the tolerances.\n";
   return text;
+}
+
+void AddHoldSummary(JsonObject& summary, const HoldOptions& o, const HoldResult& r) {
+  summary.Text("aircraft", simulator::AircraftTypeName(o.aircraft)).Text("runway", o.runway);
+  summary.Flag("airborneStart", o.air.has_value());
+  summary.Number("windFromDeg", o.wind.fromDeg).Number("windKt", o.wind.speedKt);
+  summary.Number("width", o.width).Number("height", o.height);
+  for (const HoldCheck& check : HoldChecks(r)) {
+    summary.Object(check.quantity, Judgement(check));
+  }
+  summary.Flag("crashed", r.crashed).Flag("disengaged", r.disengaged);
+  summary.Number("controlSteps", r.statusRecords);
+  summary.Number("virtualSeconds", r.virtualSeconds).Number("wallSeconds", r.wallSeconds);
+  if (!o.faults.empty()) AddFaultSummary(summary, r.faults);
 }
 
 }  // namespace ornavel

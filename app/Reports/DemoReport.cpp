@@ -1,15 +1,16 @@
-#include "app/Demo/DemoReport.h"
+#include "app/Reports/DemoReport.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "ZAVLIB/ZAV_ErrorType.h"
 #include "ZAVLIB/ZAV_FormatText.h"
 #include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
-#include "app/CommandLine/ReportText.h"
+#include "app/Reports/ReportText.h"
 
 namespace ornavel {
 
@@ -172,6 +173,27 @@ bool DemoPassed(const DemoResult& result) {
   const std::vector<DemoToleranceCheck> checks = DemoToleranceChecks(result.Worst());
   return !result.samples.empty() &&
          std::all_of(checks.begin(), checks.end(), [](const DemoToleranceCheck& check) { return check.Met(); });
+}
+
+void AddDemoSummary(JsonObject& summary, const DemoOptions& options, const DemoResult& result) {
+  const DemoWorst worst = result.Worst();
+  std::vector<JsonObject> tolerances;
+  for (const DemoToleranceCheck& check : DemoToleranceChecks(worst)) {
+    JsonObject item;
+    item.Text("quantity", check.quantity).Text("unit", check.unit).Number("worst", check.worst);
+    item.Number("tolerance", check.tolerance).Number("readingsWithoutAValue", check.missing);
+    tolerances.push_back(std::move(item.Flag("met", check.Met())));
+  }
+  summary.Text("aircraft", simulator::AircraftTypeName(options.aircraft)).Text("runway", options.runway);
+  summary.Number("width", options.width).Number("height", options.height);
+  summary.Number("virtualMinutes", result.virtualSeconds / 60.0).Number("wallSeconds", result.wallSeconds);
+  summary.Number("hudRecords", static_cast<double>(result.samples.size()));
+  summary.Number("hudErrors", static_cast<double>(result.hudErrors.size()));
+  summary.Number("tornCopies", result.tornCopies);
+  summary.List("tolerances", std::move(tolerances));
+  summary.Number("worstVerticalSpeedFpm", worst.verticalSpeedFpm);
+  summary.Flag("automationConnected", result.automationConnected);
+  summary.Number("worstPositionFt", worst.positionFt).Number("worstPositionAltitudeFt", worst.positionAltitudeFt);
 }
 
 }  // namespace ornavel

@@ -1,12 +1,14 @@
 #pragma once
 // The text `ornavel demo` prints: a heading, one table row every 10 virtual
 // seconds (the simulator's truth beside what the HUD thread read from the
-// pixels, and the automation interface's position estimate), and a summary.
+// pixels, and the automation interface's position estimate), and a summary;
+// and the same as JSON for --summary-json.
 
 #include <string>
 #include <vector>
 
 #include "app/Demo/DemoFlight.h"
+#include "app/Reports/JsonObject.h"
 
 namespace ornavel {
 
@@ -41,5 +43,8 @@ std::vector<DemoToleranceCheck> DemoToleranceChecks(const DemoWorst& worst);
 // Whether the HUD was read at all and every tolerance met: `ornavel demo`
 // exits 1 otherwise.
 bool DemoPassed(const DemoResult& result);
+
+// Adds the flight's figures to a command's summary.
+void AddDemoSummary(JsonObject& summary, const DemoOptions& options, const DemoResult& result);
 
 }  // namespace ornavel

@@ -1,4 +1,4 @@
-#include "app/Demo/DemoReport.h"
+#include "app/Reports/DemoReport.h"
 
 #include <gtest/gtest.h>
 

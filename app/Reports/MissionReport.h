@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/CommandLine/JsonObject.h"
+#include "app/Reports/JsonObject.h"
 #include "app/Flights/MissionFlight.h"
 
 namespace ornavel {

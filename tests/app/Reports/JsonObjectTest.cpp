@@ -1,4 +1,4 @@
-#include "app/CommandLine/JsonObject.h"
+#include "app/Reports/JsonObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/CommandLine/ReportText.h"
+#include "app/Reports/ReportText.h"
 
 #include <cmath>
 
