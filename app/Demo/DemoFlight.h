@@ -112,7 +112,6 @@ class DemoFlight {
   // Flies the whole time; each row goes to onRow (if any) as it is made.
   DemoResult Run(const std::function<void(const DemoRow&)>& onRow = {});
 
-  static constexpr double kRowSeconds = 10.0;
   static constexpr unsigned kPilotMilliseconds = 250;
 
  private:

@@ -2,10 +2,12 @@
 // What a headless program is made with: the aircraft and where it starts,
 // the wind, the render window, the recorder and the faults.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ZAV_Platform/Core/Types.h"
 #include "ZAV_Simulator/Host/Fault.h"
 #include "ZAV_Simulator/Host/SimulatorHost.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
@@ -37,6 +39,9 @@ struct ProgramSetup {
   // Faults injected into the simulator at their seconds of the flight (from
   // the start of FlyWhile).
   std::vector<simulator::Fault> faults;
+  // Called by FlightLoop at every look, first, with the time flown and the
+  // render window: what happens to the simulator during the flight.
+  std::function<void(double elapsedS, platform::HWND renderWindow)> during;
 };
 
 // The start over a runway's threshold, at the altitude, speed and heading given.
