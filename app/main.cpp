@@ -3,8 +3,15 @@
 #include <vector>
 
 #include "app/CommandLine/Program.h"
+#ifdef ORNAVEL_WITH_QT
+#include "app/Qt/QtProgramParts.h"
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return ornavel::RunProgram(arguments, std::cout, std::cerr);
+  ornavel::ProgramParts parts;
+#ifdef ORNAVEL_WITH_QT
+  parts = ornavel::QtProgramParts();
+#endif
+  return ornavel::RunProgram(arguments, parts, std::cout, std::cerr);
 }

@@ -8,6 +8,7 @@
 #include "ZAVLIB/ZAV_TimeStamp.h"
 #include "ZAV_AutoPilot/Flying/ZAV_EstimatePosition.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
+#include "ZAV_AutoPilot/Workers/ZAV_CameraRead.h"
 #include "ZAV_Platform/Core/Clock.h"
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "ZAV_Platform/Core/Speaker.h"
@@ -264,20 +265,7 @@ void ZAV_Thread_COMAPI::ZAV_ProbeTerrain(bool& good) {
 }
 
 void ZAV_Thread_COMAPI::ZAV_ReadCamera(platform::ICameraInfoGE& camera, bool& good) {
-  ZAV_APIValues& values = ZAV_vZAV_APIValues;
-  double rangeMetres = 0.0;
-  // A braced list runs its calls in the order written.
-  for (const platform::HRESULT result : {camera.put_FocusPointAltitudeMode(platform::AbsoluteAltitudeGE),
-                                         camera.get_FocusPointLatitude(&values.FocusPointLatitude),
-                                         camera.get_FocusPointLongitude(&values.FocusPointLongitude),
-                                         camera.get_Range(&rangeMetres), camera.get_Tilt(&values.Tilt),
-                                         camera.get_Azimuth(&values.Azimuth)}) {
-    good = Succeeded(result) && good;
-  }
-  values.Range = rangeMetres / ZAV_METRES_PER_FOOT;
-  if (values.Azimuth < 0.0) {
-    values.Azimuth += 360.0;
-  }
+  good = ZAV_ReadCameraValues(camera, ZAV_vZAV_APIValues) && good;
 }
 
 void ZAV_Thread_COMAPI::ZAV_PublishAPIValues() {

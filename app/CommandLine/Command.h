@@ -1,41 +1,41 @@
 #pragma once
 // The command-line layer every `ornavel` command is built on. A command is
-// one file in app/ that registers itself; its options come from shared
-// definitions (SharedOptions.h: name, help, range, default, written once) or
-// from its own, one line each:
+// one file in app/Commands that registers itself; its options come from the
+// shared definitions (SharedOptions.h: name, help, range, default, written
+// once) or from its own, one line each. `circuits`, whole:
 //
-//   struct HoldArguments {
-//     simulator::AircraftType aircraft{};
-//     double minutes = 0.0;
-//     double radiusNm = 1.0;  // the default of an option of its own
+//   struct CircuitsArguments {
+//     ornavel::MissionOptions flight;
 //     std::string summaryJson;
 //   };
 //
 //   const ornavel::RegisteredCommand registration(
-//       "hold", "Fly a holding pattern, headless", [](ornavel::Command& command) {
-//         auto arguments = std::make_shared<HoldArguments>();
-//         command.Add(ornavel::options::kAircraft, arguments->aircraft);  // sets the default too
-//         command.Add(ornavel::options::kMinutes, arguments->minutes);
-//         command.Add(ornavel::NumberOption<double>{"--radius", "Turn radius in nm", 0.5, 5.0}, arguments->radiusNm);
-//         command.Add(ornavel::options::kSummaryJson, arguments->summaryJson);
+//       "circuits", "Fly circuits headless from a runway: take-off, away, back, land, and again",
+//       [](ornavel::Command& command) {
+//         auto arguments = std::make_shared<CircuitsArguments>();
+//         ornavel::MissionOptions& flight = arguments->flight;
+//         // An option of its own, with its range and default:
+//         command.Add(ornavel::NumberOption<int>{"--count", "Circuits to fly", 1, 100, 1}, flight.circuits);
+//         // The shared ones every flight takes (--aircraft, --runway, ..., --summary-json):
+//         ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
 //         command.Runs([arguments](ornavel::Console& console) {
-//           console.Out() << "...";
-//           if (drifted) return console.Fail("the hold drifted 0.4 nm (at most 0.2)");
-//           ornavel::JsonObject summary = console.Summary();  // for --summary-json
-//           summary.Number("driftNm", 0.1);
-//           return console.WriteSummary(arguments->summaryJson, summary, ornavel::ExitCode::Done);
+//           return ornavel::FlyMission(arguments->flight, arguments->summaryJson, console);
 //         });
 //       });
+//
+// A command that measures says why it failed with console.Fail("...") and
+// writes its figures with console.Summary() and console.WriteSummary(file,
+// summary, verdict) for --summary-json.
 //
 // Each value is checked once, as it is parsed: a number must be a finite
 // number (a whole one for an int) within the option's range, a name one of
 // the choices in any case, a file name not empty. Any argument error ends
-// the program with ExitCode::Usage and "ornavel hold: --radius: ...", before
+// the program with ExitCode::Usage and "ornavel circuits: --count: ...", before
 // the command runs. The command returns ExitCode::Done, or ExitCode::Failed
 // when what it measured missed its figure or a file could not be written
 // (console.Fail says why). A new shared option goes into SharedOptions, its
-// default into Defaults.h. An option of a kind of its own ("--wind DIR/KT")
-// is a struct like PathOption: name, defaultValue (optional), HelpText(),
+// default into app/Flights/Defaults.h. An option of a kind of its own
+// ("--wind DIR/KT") is a struct in a file of its own, like WindOption: name, defaultValue (optional), HelpText(),
 // TypeName(), DefaultText(value) and Parse(text, value), which returns what
 // is wrong with the text or nothing.
 
@@ -47,12 +47,12 @@
 #include <utility>
 
 #include "app/CommandLine/ChoiceOption.h"
-#include "app/CommandLine/RegisteredCommand.h"
 #include "app/CommandLine/Console.h"
 #include "app/CommandLine/ExitCode.h"
 #include "app/CommandLine/FlagOption.h"
 #include "app/CommandLine/NumberOption.h"
 #include "app/CommandLine/PathOption.h"
+#include "app/CommandLine/RegisteredCommand.h"
 #include "app/CommandLine/SharedOptions.h"
 
 namespace ornavel {

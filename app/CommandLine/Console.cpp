@@ -7,8 +7,8 @@
 
 namespace ornavel {
 
-Console::Console(std::string command, std::ostream& out, std::ostream& err)
-    : command_(std::move(command)), out_(out), err_(err) {}
+Console::Console(std::string command, std::ostream& out, std::ostream& err, const ChartWriter* charts)
+    : command_(std::move(command)), out_(out), err_(err), charts_(charts) {}
 
 void Console::Note(std::string_view message) {
   out_.flush();

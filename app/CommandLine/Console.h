@@ -1,23 +1,27 @@
 #pragma once
 // Where a command writes: its output, its messages, and the JSON summary
-// of what it measured. Messages go out as "ornavel <command>: ...".
+// of what it measured, and the charts when the build can draw them.
+// Messages go out as "ornavel <command>: ...".
 
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "app/CommandLine/ExitCode.h"
-#include "app/CommandLine/JsonObject.h"
+#include "app/Reports/JsonObject.h"
+#include "app/Flights/ChartWriter.h"
 
 namespace ornavel {
 
 class Console {
  public:
-  // command: "demo"; empty for the program itself.
-  Console(std::string command, std::ostream& out, std::ostream& err);
+  // command: "demo"; empty for the program itself. charts: null when the
+  // build draws none.
+  Console(std::string command, std::ostream& out, std::ostream& err, const ChartWriter* charts = nullptr);
 
   std::ostream& Out() { return out_; }
   std::ostream& Err() { return err_; }
+  const ChartWriter* Charts() const { return charts_; }
 
   // One line on the error stream; Fail returns ExitCode::Failed for the command to return.
   void Note(std::string_view message);
@@ -34,6 +38,7 @@ class Console {
   std::string command_;
   std::ostream& out_;
   std::ostream& err_;
+  const ChartWriter* charts_;
 };
 
 }  // namespace ornavel

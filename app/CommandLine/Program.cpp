@@ -1,17 +1,9 @@
 #include "app/CommandLine/Program.h"
 
-#include <CLI/CLI.hpp>
-
-#include <exception>
-#include <map>
-#include <memory>
 #include <optional>
 
-#include "ZAV_UI/DisplayProbe.h"
-#include "app/CommandLine/Command.h"
-#include "app/CommandLine/RegisteredCommand.h"
+#include "app/CommandLine/CommandParser.h"
 #include "app/CommandLine/Console.h"
-#include "app/CommandLine/ExitCode.h"
 
 namespace ornavel {
 
@@ -26,85 +18,48 @@ constexpr const char* kProgramFooter =
     "Without a command: fly in a window when there is a display, else the autopilot flies the flight plan\n"
     "built in, headless (as `plan` without a file).\n"
     "Aircraft and runway names may be written in any case.";
+constexpr const char* kWithoutQt =
+    "Built without the Qt layer: no windows (fly, screenshots) and no charts (--plots); without a command it flies\n"
+    "the flight plan built in, headless.";
 
-std::string DefaultCommand(Console& console) {
-  const ui::DisplayProbe display = ui::ProbeDisplay();
+std::string DefaultCommand(const ProgramParts& parts, Console& console) {
+  if (!parts.HasWindows()) return "plan";
+  const DisplayCheck display = parts.probeDisplay();
   if (display.usable) return "fly";
   if (display.named) console.Note(display.problem + "; flying the built-in flight plan headless instead");
   return "plan";
 }
 
-int UsageError(const std::string& command, const std::string& message, std::ostream& err) {
-  const std::string label = command.empty() ? std::string(kProgramName) : std::string(kProgramName) + " " + command;
-  err << label << ": " << message << "\nRun \"" << label << " --help\" for the options.\n" << std::flush;
-  return static_cast<int>(ExitCode::Usage);
+ProgramText TextOf(const ProgramParts& parts) {
+  ProgramText text;
+  text.name = kProgramName;
+  text.description = "Ornavel: an autopilot that flies its built-in simulator by reading the HUD";
+  text.commandFooter = kExitStatus;
+  text.footer = std::string(parts.HasWindows() ? kProgramFooter : kWithoutQt) + "\n" + kExitStatus;
+  text.version = std::string(kProgramName) + " " + std::string(ProgramVersion());
+  return text;
 }
-
-// Every command with its options, on the program's parser.
-class ProgramParser {
- public:
-  ProgramParser() {
-    app_.set_version_flag("--version", std::string(kProgramName) + " " + std::string(ProgramVersion()),
-                          "Print the version and exit");
-    app_.footer(kExitStatus);  // the commands take it as they are added
-    app_.require_subcommand(0, 1);
-    for (const CommandDefinition& definition : CommandDefinitions()) {
-      auto command = std::make_unique<Command>(*app_.add_subcommand(definition.name, definition.description));
-      definition.install(*command);
-      commands_.emplace(definition.name, std::move(command));
-    }
-    app_.footer(std::string(kProgramFooter) + "\n" + kExitStatus);
-  }
-
-  // The exit status when parsing ends the program, else nothing.
-  std::optional<int> Parse(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    // CLI11 takes the arguments last first.
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    try {
-      app_.parse(reversed);
-    } catch (const CLI::ParseError& error) {
-      if (error.get_exit_code() == 0) {
-        return app_.exit(error, out, err);  // --help or --version
-      }
-      const std::vector<CLI::App*> parsed = app_.get_subcommands();
-      return UsageError(parsed.empty() ? "" : parsed.front()->get_name(), error.what(), err);
-    }
-    return std::nullopt;
-  }
-
-  // The command parsed; without one, the default command's name.
-  std::string CommandName(Console& console) const {
-    const std::vector<CLI::App*> parsed = app_.get_subcommands();
-    return parsed.empty() ? DefaultCommand(console) : parsed.front()->get_name();
-  }
-
-  const Command& CommandNamed(const std::string& name) const { return *commands_.at(name); }
-
- private:
-  CLI::App app_{"Ornavel: an autopilot that flies its built-in simulator by reading the HUD", kProgramName};
-  std::map<std::string, std::unique_ptr<Command>> commands_;
-};
 
 }  // namespace
 
-int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  ProgramParser parser;
+int RunProgram(const std::vector<std::string>& arguments, const ProgramParts& parts, std::ostream& out,
+               std::ostream& err) {
+  CommandParser parser(TextOf(parts));
   if (const std::optional<int> status = parser.Parse(arguments, out, err)) {
     return *status;
   }
-  Console programConsole("", out, err);
-  const std::string name = parser.CommandName(programConsole);
-  Console console(name, out, err);
-  try {
-    return static_cast<int>(parser.CommandNamed(name).Run(console));
-  } catch (const std::exception& error) {
-    return static_cast<int>(console.Fail(error.what()));
+  std::optional<std::string> name = parser.Chosen();
+  if (!name) {
+    Console programConsole("", out, err);
+    name = DefaultCommand(parts, programConsole);
   }
+  Console console(*name, out, err, parts.charts);
+  return parser.Run(*name, console);
 }
 
 std::optional<int> ParseProgramArguments(const std::vector<std::string>& arguments, std::ostream& out,
                                          std::ostream& err) {
-  ProgramParser parser;
+  CommandParser parser(TextOf(ProgramParts{}));
   return parser.Parse(arguments, out, err);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Commands register themselves from their own files, so that adding one
-// touches no shared list (see Command.h for what a command file holds).
+// touches no shared list (see Command.h for what a command file holds). The
+// one registry of the program's commands (app/Commands, app/Qt) and of the
+// developer tool's (app/Commands/Tool): each executable has those it links.
 
 #include <functional>
 #include <string>

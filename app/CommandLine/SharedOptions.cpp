@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ZAV_Simulator/Model/Terrain.h"
-#include "app/CommandLine/Defaults.h"
+#include "app/Flights/Defaults.h"
 
 namespace ornavel::options {
 
@@ -48,6 +48,24 @@ const NumberOption<double> kMinutes =
 const PathOption kSummaryJson{"--summary-json", "Also write the measured results to this file as JSON", {}};
 
 const FlagOption kForce{"--force", "Replace the file if it is there already"};
+
+const AirStartOption kAir{};
+const WindOption kWind{};
+const PathOption kRecord{"--record", "Switch the flight data recorder on, into this file", {}};
+const FolderOption kPlots{"--plots",
+                          "Write PNG charts of the flight into this folder: the ground track, each approach, "
+                          "and speed, altitude and heading against their targets",
+                          {}};
+const FlagOption kFastPosition{"--fast-position",
+                               "Read the position from the automation interface every second instead of every 10 s "
+                               "(the estimate between readings drifts with a crosswind)"};
+// The ranges of the normal-view panel's entries.
+const FaultOption kFault{};
+const TargetOption kAltitude{{"--altitude", "Hold this altitude, ft", -99999.0, 9999999.0}};
+const TargetOption kHeading{{"--heading", "Hold this heading, deg", 0.0, 360.0}};
+const TargetOption kSpeed{{"--speed", "Hold this speed, kt, as the HUD shows it (true airspeed)", 0.0, 99999.0}};
+const TargetOption kVerticalSpeed{{"--vertical-speed", "Hold this vertical speed, ft/min", -999999.0, 999999.0}};
+const TargetOption kBank{{"--bank", "Hold this bank, deg (right wing down positive)", -180.0, 180.0}};
 
 PathOption OutputFile(std::string defaultName, std::string what) {
   return {"--out", std::move(what), std::move(defaultName)};

@@ -1,15 +1,21 @@
 #pragma once
 // The options more than one command takes, defined once: name, help text,
-// range and default. A command adds one with a single line,
-// `command.Add(options::kWidth, arguments->width);` (see Command.h).
+// range and default (from app/Flights/Defaults.h). A command adds one with a
+// single line, `command.Add(options::kWidth, arguments->width);` (see
+// Command.h); the flights' common set at once with AddFlightOptions.
 
 #include <string>
 
 #include "ZAV_Simulator/Model/AircraftType.h"
+#include "app/CommandLine/AirStartOption.h"
 #include "app/CommandLine/ChoiceOption.h"
+#include "app/CommandLine/FaultOption.h"
 #include "app/CommandLine/FlagOption.h"
+#include "app/CommandLine/FolderOption.h"
 #include "app/CommandLine/NumberOption.h"
 #include "app/CommandLine/PathOption.h"
+#include "app/CommandLine/TargetOption.h"
+#include "app/CommandLine/WindOption.h"
 
 namespace ornavel::options {
 
@@ -27,6 +33,22 @@ extern const NumberOption<double> kMinutes;
 extern const PathOption kSummaryJson;
 // --force: replace a file that is there already.
 extern const FlagOption kForce;
+
+// The headless flights' (hold, plan, circuits, tune):
+extern const AirStartOption kAir;
+extern const WindOption kWind;
+// --record FILE: the flight data recorder on, into FILE.
+extern const PathOption kRecord;
+// --plots DIR: the flight's charts as PNG files, into DIR.
+extern const FolderOption kPlots;
+// --fast-position: a position fix every second.
+extern const FlagOption kFastPosition;
+extern const FaultOption kFault;
+extern const TargetOption kAltitude;
+extern const TargetOption kHeading;
+extern const TargetOption kSpeed;
+extern const TargetOption kVerticalSpeed;
+extern const TargetOption kBank;
 
 // --out FILE: what a command writes, with its own default name.
 PathOption OutputFile(std::string defaultName, std::string what);

@@ -1,23 +1,23 @@
 #include "app/Demo/DemoFlight.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
 
 #include "ZAVLIB/ZAV_InterlockedObject.h"
 #include "ZAV_AutoPilot/Flying/ZAV_EstimatePosition.h"
+#include "ZAV_AutoPilot/Flying/ZAV_FlightMath.h"
 #include "ZAV_AutoPilot/Records/ZAV_APIValues.h"
 #include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_Thread_HUD.h"
 #include "ZAV_AutoPilot/Threads/ZAV_Thread.h"
+#include "ZAV_AutoPilot/Workers/ZAV_CameraRead.h"
 #include "ZAV_Platform/Core/Automation.h"
 #include "ZAV_Platform/Core/CWinThread.h"
 #include "ZAV_Platform/Core/CWnd.h"
 #include "ZAV_Platform/Core/Clock.h"
 #include "ZAV_Platform/Core/MessageQueue.h"
-#include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Timer.h"
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
@@ -29,6 +29,8 @@
 #include "ZAV_Simulator/Render/HudLayout.h"
 #include "ZAV_Simulator/Render/HudRenderer.h"
 #include "app/Demo/DemoPilot.h"
+#include "app/Flights/RowSchedule.h"
+#include "app/Flights/SimulatedFlightTime.h"
 
 namespace ornavel {
 
@@ -181,31 +183,24 @@ class DemoCockpit : public platform::CWnd {
 
     const double elapsed = platform::Now() - start_;
     const bool last = elapsed >= durationS_ - 1e-6;
-    if (elapsed >= nextRowS_ - 1e-6 || last) {
+    if (rows_.Due(elapsed, last)) {
       MakeRow(elapsed);
-      nextRowS_ += DemoFlight::kRowSeconds;
     }
     finished_ = last;
   }
 
-  // As the flying thread moves the stick: a double click at the HUD centre
-  // plus the stick's share of half the window, in the window's coordinates.
+  // As the flying thread moves the stick: a double click where its
+  // ZAV_StickClickPoint puts it (the pilot flies upright: nothing to swap).
   void MoveStick(double stickX, double stickY) {
     if (!haveHudCentre_) {
       return;  // the HUD's neutral point is not known before the first record
     }
-    const double x = std::clamp(std::trunc(stickX * 1000.0), -999.0, 999.0);
-    const double y = std::clamp(std::trunc(stickY * 1000.0), -900.0, 900.0);
     platform::RECT rect;
     if (!platform::Desktop().GetWindowRect(host_.RenderWindow(), &rect)) {
       return;
     }
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    const int dx = static_cast<int>(std::trunc(x / 2000.0 * width));
-    const int dy = static_cast<int>(std::trunc(y / 2000.0 * height));
-    const platform::POINT point{std::clamp(hudCentre_.x + dx - rect.left, 1, width - 1),
-                                std::clamp(hudCentre_.y + dy - rect.top, 1, height - 1)};
+    const ZAV_Stick stick = ZAV_CorrectStick(stickX * 1000.0, stickY * 1000.0, 0.0);
+    const platform::POINT point = ZAV_StickClickPoint(stick, rect, hudCentre_).ZAV_InWindow;
     if (havePoint_ && point.x == lastPoint_.x && point.y == lastPoint_.y) {
       return;
     }
@@ -251,25 +246,19 @@ class DemoCockpit : public platform::CWnd {
     }
   }
 
-  // One reading as the COM interface thread makes it; the truth is taken at
-  // the same moment (nothing else runs in between on the simulated clock).
+  // One reading with the COM interface thread's camera read; the truth is
+  // taken at the same moment (nothing else runs in between on the simulated
+  // clock).
   DemoPositionSample ReadPosition() {
     DemoPositionSample sample;
     platform::ComPtr<platform::ICameraInfoGE> camera;
     ZAV_APIValues values;
-    double rangeMetres = 0.0;
     const bool read = application_ && application_->GetCamera(0, camera.put()) == platform::S_OK && camera &&
-                      camera->get_FocusPointLatitude(&values.FocusPointLatitude) == platform::S_OK &&
-                      camera->get_FocusPointLongitude(&values.FocusPointLongitude) == platform::S_OK &&
-                      camera->get_Range(&rangeMetres) == platform::S_OK &&
-                      camera->get_Tilt(&values.Tilt) == platform::S_OK &&
-                      camera->get_Azimuth(&values.Azimuth) == platform::S_OK;
+                      ZAV_ReadCameraValues(*camera, values);
     sample.truth = host_.Observe();
     if (!read) {
       return sample;
     }
-    values.Range = rangeMetres / simulator::kMetresPerFoot;
-    values.Azimuth += values.Azimuth < 0.0 ? 360.0 : 0.0;
     ZAV_EstimatePosition(values);
     sample.answered = true;
     sample.latitude = values.APILatitude;
@@ -287,7 +276,7 @@ class DemoCockpit : public platform::CWnd {
   const double start_;
   const double durationS_;
   DemoPilot pilot_;
-  double nextRowS_ = DemoFlight::kRowSeconds;
+  RowSchedule rows_;
   bool finished_ = false;
 
   platform::POINT hudCentre_{};
@@ -309,12 +298,8 @@ DemoFlight::DemoFlight(DemoOptions options) : options_(std::move(options)) {
 }
 
 DemoResult DemoFlight::Run(const std::function<void(const DemoRow&)>& onRow) {
-  const auto wallStart = std::chrono::steady_clock::now();
   DemoResult result;
-  {
-    platform::SimulatedClock clock;
-    platform::ScopedClock scope(clock);
-
+  result.wallSeconds = FlyOnSimulatedClock([&](platform::SimulatedClock& /*clock*/) {
     simulator::SimulatorHostOptions hostOptions;
     hostOptions.aircraft = options_.aircraft;
     hostOptions.runway = options_.runway;
@@ -349,8 +334,7 @@ DemoResult DemoFlight::Run(const std::function<void(const DemoRow&)>& onRow) {
     platform::WaitForThreads({&hud}, 5000);
     cockpit.DisconnectAutomation();
     cockpit.DestroyWindow();
-  }
-  result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  });
   return result;
 }
 

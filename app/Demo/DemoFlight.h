@@ -25,7 +25,7 @@
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
-#include "app/CommandLine/Defaults.h"
+#include "app/Flights/Defaults.h"
 
 namespace ornavel {
 
@@ -112,7 +112,6 @@ class DemoFlight {
   // Flies the whole time; each row goes to onRow (if any) as it is made.
   DemoResult Run(const std::function<void(const DemoRow&)>& onRow = {});
 
-  static constexpr double kRowSeconds = 10.0;
   static constexpr unsigned kPilotMilliseconds = 250;
 
  private:

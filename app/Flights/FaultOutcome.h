@@ -1,14 +1,13 @@
 #pragma once
 // What the faults injected into a flight did: which were injected and when,
 // the errors that reached the main window (each one switches the autopilot
-// off), and whether the autopilot stepped on after the faults. Printed after
-// a flight's summary and added to its --summary-json.
+// off), and whether the autopilot stepped on after the faults. Reported by
+// app/Reports/FaultReport.h.
 
 #include <string>
 #include <vector>
 
 #include "ZAV_Simulator/Host/Fault.h"
-#include "app/CommandLine/JsonObject.h"
 #include "app/Flights/HeadlessProgram.h"
 
 namespace ornavel {
@@ -26,9 +25,5 @@ struct FaultOutcome {
   // Not disengaged, and a control step after the last fault injected.
   bool FlewOn() const;
 };
-
-// Nothing when no fault was injected.
-std::string FormatFaultOutcome(const FaultOutcome& outcome);
-void AddFaultSummary(JsonObject& summary, const FaultOutcome& outcome);
 
 }  // namespace ornavel

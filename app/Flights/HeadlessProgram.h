@@ -20,33 +20,9 @@
 #include "ZAV_Simulator/Host/SimulatorHost.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "ZAV_Simulator/Model/World.h"
+#include "app/Flights/ProgramSetup.h"
 
 namespace ornavel {
-
-struct ProgramSetup {
-  simulator::AircraftType aircraft = simulator::AircraftType::SR22;
-  // Flying from here (its speed as the HUD shows it), or else standing on `runway`.
-  std::optional<simulator::InFlightStart> air;
-  std::string runway = "EGLL 27";
-  simulator::Wind wind;
-  int width = 1278;
-  int height = 933;
-  int windowLeft = 200;
-  int windowTop = 120;
-  // The flight data recorder's file; empty: the recorder stays off.
-  std::string recordFile;
-  // Whether the simulator offers its automation interface.
-  bool automation = true;
-  // A position from the automation interface every second instead of every
-  // 10 s: dead reckoning between them drifts with any crosswind.
-  bool fastPosition = false;
-  // The render window painted whole for every capture, not only the parts
-  // read: the same pixels, slower; for comparing the two.
-  bool wholePictures = false;
-  // Faults injected into the simulator at their seconds of the flight (from
-  // the start of FlyWhile).
-  std::vector<simulator::Fault> faults;
-};
 
 class HeadlessProgram {
  public:

@@ -1,17 +1,15 @@
 #include "app/Flights/HoldFlight.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <utility>
 
 #include "ZAVLIB/ZAV_InterlockedObject.h"
 #include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
-#include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Simulator/Host/HudPicture.h"
 #include "ZAV_Simulator/Model/Earth.h"
-#include "ZAV_Simulator/Model/Terrain.h"
-#include "app/Flights/FlightSampler.h"
+#include "app/Flights/FlightLoop.h"
+#include "app/Flights/PanelHolds.h"
 
 namespace ornavel {
 
@@ -58,98 +56,75 @@ class Judge {
 double Plain(double truth, double target) { return truth - target; }
 double Angle(double truth, double target) { return simulator::WrapDegrees180(truth - target); }
 
-// The panel's buttons and entries, pressed in the order a pilot would.
-void EngageHolds(ZAV_NormalView_Panel& panel, const HoldOptions& o) {
-  const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
-  if (o.speed) {
-    panel.ZAV_EnterSpeed(whole(*o.speed));
-    panel.ZAV_SetSpeedHeld(true);
+// The hold plugged into the flight loop: the judges engaged at the start,
+// fed at every look, a row every 10 s.
+class HoldPart : public FlightLoop::Part {
+ public:
+  HoldPart(const HoldOptions& options, HoldResult& result, const std::function<void(const HoldRow&)>& onRow)
+      : options_(options),
+        result_(result),
+        onRow_(onRow),
+        altitude_(result.altitude, HoldTolerances::kAltitudeFt, Plain),
+        heading_(result.heading, HoldTolerances::kHeadingDeg, Angle),
+        speed_(result.speed, HoldTolerances::kSpeedKt, Plain) {}
+
+  void Start(HeadlessProgram& program, FlightSampler* /*sampler*/) override {
+    const simulator::TruthSnapshot start = program.Host().Observe();
+    if (options_.altitude) altitude_.Engage(*options_.altitude, start.altitudeFt);
+    if (options_.heading) heading_.Engage(*options_.heading, start.headingDeg);
+    if (options_.speed) speed_.Engage(*options_.speed, simulator::SpeedShownKt(start));
+
+    EngageOnPanel(program.Panel(), {options_.speed, options_.heading, options_.altitude, options_.verticalSpeed});
+    // The bank hold is the diagnostic view's: its own copy of the record,
+    // the item set with a fresh stamp, sent to the main window.
+    if (options_.bank) {
+      ZAV_AutopilotCommand view = program.Panel().ZAV_GetCommand();
+      view.ZAV_SetBankCommanded(*options_.bank);
+      view.ZAV_SetBankIsCommanded(true);
+      view.ZAV_Publish(diagnosticView_);
+      program.MainWindow().PostMessage(ZAV_MSG_COMMANDS, diagnosticView_.ZAV_AsWParam(), 0);
+    }
   }
-  if (o.heading) {
-    panel.ZAV_EnterHeading(whole(*o.heading));
-    panel.ZAV_SetHeadingHeld(true);
+
+  bool Observe(HeadlessProgram& /*program*/, const FlightLoop::Look& look, FlightSampler* /*sampler*/) override {
+    altitude_.Sample(look.elapsedS, look.truth.altitudeFt);
+    heading_.Sample(look.elapsedS, look.truth.headingDeg);
+    // The speed held is the one the HUD shows.
+    speed_.Sample(look.elapsedS, simulator::SpeedShownKt(look.truth));
+    return look.timeUp;
   }
-  if (o.altitude) {
-    panel.ZAV_EnterAltitude(whole(*o.altitude));
-    panel.ZAV_SetAltitudeHeld(true);
+
+  void Row(HeadlessProgram& program, const FlightLoop::Look& look) override {
+    const ZAV_MainParent_Dialog& mainWindow = program.MainWindow();
+    result_.rows.push_back({look.elapsedS, look.truth, mainWindow.ZAV_GetHUDStuff(), mainWindow.ZAV_GetFlightStatus()});
+    if (onRow_) {
+      onRow_(result_.rows.back());
+    }
   }
-  if (o.verticalSpeed) {
-    panel.ZAV_EnterVerticalSpeed(whole(*o.verticalSpeed));
-    panel.ZAV_SetVerticalSpeedHeld(true);
+
+  void End(HeadlessProgram& program, FlightOutcome& outcome) override {
+    outcome.disengaged =
+        outcome.disengaged || program.MainWindow().ZAV_GetCommand().ZAV_Mode().ZAV_GetTheValue() != ZAV_MODE_FLYING;
   }
-  panel.ZAV_SetEngaged(true);
-}
+
+ private:
+  const HoldOptions& options_;
+  HoldResult& result_;
+  const std::function<void(const HoldRow&)>& onRow_;
+  Judge altitude_;
+  Judge heading_;
+  Judge speed_;
+  ZAV_InterlockedObject<ZAV_AutopilotCommand> diagnosticView_;
+};
 
 }  // namespace
 
 HoldFlight::HoldFlight(HoldOptions options) : options_(std::move(options)) {}
 
 HoldResult HoldFlight::Run(const std::function<void(const HoldRow&)>& onRow) {
-  const auto wallStart = std::chrono::steady_clock::now();
   HoldResult result;
-  {
-    platform::SimulatedClock clock;
-    platform::ScopedClock scope(clock);
-    HeadlessProgram program(options_);
-    simulator::SimulatorHost& host = program.Host();
-
-    Judge altitude(result.altitude, HoldTolerances::kAltitudeFt, Plain);
-    Judge heading(result.heading, HoldTolerances::kHeadingDeg, Angle);
-    Judge speed(result.speed, HoldTolerances::kSpeedKt, Plain);
-    const simulator::TruthSnapshot start = host.Observe();
-    if (options_.altitude) altitude.Engage(*options_.altitude, start.altitudeFt);
-    if (options_.heading) heading.Engage(*options_.heading, start.headingDeg);
-    if (options_.speed) speed.Engage(*options_.speed, simulator::SpeedShownKt(start));
-
-    EngageHolds(program.Panel(), options_);
-    // The bank hold is the diagnostic view's: its own copy of the record,
-    // the item set with a fresh stamp, sent to the main window.
-    ZAV_InterlockedObject<ZAV_AutopilotCommand> diagnosticView;
-    if (options_.bank) {
-      ZAV_AutopilotCommand view = program.Panel().ZAV_GetCommand();
-      view.ZAV_SetBankCommanded(*options_.bank);
-      view.ZAV_SetBankIsCommanded(true);
-      view.ZAV_Publish(diagnosticView);
-      program.MainWindow().PostMessage(ZAV_MSG_COMMANDS, diagnosticView.ZAV_AsWParam(), 0);
-    }
-
-    FlightSampler sampler(simulator::Terrain::Earth());
-    const double durationS = options_.minutes * 60.0;
-    double nextRowS = kRowSeconds;
-    program.FlyWhile(kSampleMilliseconds, [&](double elapsed) {
-      if (options_.during) {
-        options_.during(elapsed, host.RenderWindow());
-      }
-      const simulator::TruthSnapshot truth = host.Observe();
-      altitude.Sample(elapsed, truth.altitudeFt);
-      heading.Sample(elapsed, truth.headingDeg);
-      // The speed held is the one the HUD shows.
-      speed.Sample(elapsed, simulator::SpeedShownKt(truth));
-      result.crashed = result.crashed || truth.crashed;
-      const ZAV_MainParent_Dialog& mainWindow = program.MainWindow();
-      sampler.Sample(elapsed, truth,
-                     FlightSampler::Held(mainWindow.ZAV_GetCommand(), mainWindow.ZAV_GetFlightStatus(),
-                                         program.Watched().statusRecords > 0));
-      const bool last = elapsed >= durationS - 1e-6;
-      if (elapsed >= nextRowS - 1e-6 || last) {
-        result.rows.push_back({elapsed, truth, mainWindow.ZAV_GetHUDStuff(), mainWindow.ZAV_GetFlightStatus()});
-        if (onRow) {
-          onRow(result.rows.back());
-        }
-        nextRowS += kRowSeconds;
-      }
-      result.virtualSeconds = elapsed;
-      result.last = truth;
-      return !last;
-    });
-    result.samples = sampler.Samples();
-    result.faults = FaultOutcome::Of(program);
-    result.handoffs = clock.Handoffs();
-    result.statusRecords = program.Watched().statusRecords;
-    result.disengaged = program.Watched().errors > 0 ||
-                        program.MainWindow().ZAV_GetCommand().ZAV_Mode().ZAV_GetTheValue() != ZAV_MODE_FLYING;
-  }
-  result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  HoldPart part(options_, result, onRow);
+  FlightLoop(options_, options_.minutes * 60.0, true).Fly(part, result);
   return result;
 }
 

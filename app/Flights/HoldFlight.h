@@ -1,12 +1,11 @@
 #pragma once
-// A whole program flying headless on the simulated clock (HeadlessProgram),
+// A whole program flying headless on the simulated clock (FlightLoop),
 // holding what the pilot engaged on the normal-view panel. The autopilot
 // sees the aircraft only through the HUD and the automation interface; the
 // simulator's truth is sampled beside it to judge the flight.
 // Run() installs its own simulated clock: call it from a thread with no
 // clock installed and no platform threads running.
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,11 +13,9 @@
 
 #include "ZAV_AutoPilot/Records/ZAV_FlightStatus.h"
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
-#include "ZAV_Platform/Core/Types.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
-#include "app/Flights/FaultOutcome.h"
-#include "app/Flights/FlightSamples.h"
-#include "app/Flights/HeadlessProgram.h"
+#include "app/Flights/FlightOutcome.h"
+#include "app/Flights/ProgramSetup.h"
 
 namespace ornavel {
 
@@ -29,12 +26,9 @@ struct HoldOptions : ProgramSetup {
   std::optional<double> speed;
   std::optional<double> verticalSpeed;
   std::optional<double> bank;
-  double minutes = 5.0;
+  double minutes = Defaults::kMinutes;
   // The folder the flight's charts go into; empty: none are drawn.
   std::string plotsDir;
-  // Called every quarter of a virtual second with the time flown and the
-  // render window: what happens to the simulator during the flight.
-  std::function<void(double elapsedS, platform::HWND renderWindow)> during;
 };
 
 // What a pilot sees every 10 s: the targets, the truth, what the HUD read, the stick.
@@ -71,29 +65,18 @@ struct HoldJudgement {
   bool settled() const { return judged; }
 };
 
-struct HoldResult {
+// disengaged: also when the autopilot was no longer flying at the end.
+struct HoldResult : FlightOutcome {
   std::vector<HoldRow> rows;
   HoldJudgement altitude;  // feet
   HoldJudgement heading;   // degrees
   HoldJudgement speed;     // knots
-  bool crashed = false;
-  bool disengaged = false;  // the autopilot was switched off (an error reached the main window)
-  int statusRecords = 0;    // status records the main window received
-  double virtualSeconds = 0.0;
-  double wallSeconds = 0.0;
-  std::uint64_t handoffs = 0;  // between threads on the simulated clock
-  simulator::TruthSnapshot last;
-  // For the charts: the track and the targets held.
-  FlightSamples samples;
-  FaultOutcome faults;
 };
 
 class HoldFlight {
  public:
   // After reaching a target, the truth is judged from this long on.
   static constexpr double kSettleSeconds = 60.0;
-  static constexpr double kRowSeconds = 10.0;
-  static constexpr unsigned kSampleMilliseconds = 250;
 
   explicit HoldFlight(HoldOptions options);
 

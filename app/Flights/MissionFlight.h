@@ -1,12 +1,12 @@
 #pragma once
-// A whole mission flown headless on the simulated clock (HeadlessProgram): a
+// A whole mission flown headless on the simulated clock (FlightLoop): a
 // flight plan started as the flight plan dialog starts one, circuits started
-// with the "Circuit" button, or the PID tuning with "Tune PID Controllers".
+// with the "Circuit" button, or the PID tuning with "Tune PID Controllers"
+// (each a MissionKind).
 // Every touch-down is judged against the simulator's runways from the truth.
 // Run() installs its own simulated clock: call it from a thread with no
 // clock installed and no platform threads running.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,9 +15,9 @@
 
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointInfoCStrings.h"
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
-#include "app/Flights/FaultOutcome.h"
-#include "app/Flights/FlightSamples.h"
-#include "app/Flights/HeadlessProgram.h"
+#include "app/Flights/FlightOutcome.h"
+#include "app/Flights/Landing.h"
+#include "app/Flights/ProgramSetup.h"
 
 namespace ornavel {
 
@@ -30,23 +30,9 @@ struct MissionOptions : ProgramSetup {
   // Circuits to fly (Circuits).
   int circuits = 1;
   // The flight ends after this long whatever happens.
-  double maxMinutes = 60.0;
+  double maxMinutes = Defaults::kMissionMinutes;
   // The folder the flight's charts go into; empty: none are drawn.
   std::string plotsDir;
-};
-
-// One touch-down, from the truth: where on which runway, and the roll-out.
-struct Landing {
-  double elapsedS = 0.0;
-  std::string runway;          // empty: off any runway
-  double pastThresholdFt = 0.0;
-  double fromCentrelineFt = 0.0;  // right of the centreline positive
-  double sinkFpm = 0.0;
-  double bankDeg = 0.0;
-  double speedKt = 0.0;
-  std::optional<double> rollOutFt;  // to a stop; none while still rolling
-  bool stoppedOnRunway = false;
-  bool crashed = false;
 };
 
 // What a pilot sees every 10 s.
@@ -69,24 +55,14 @@ struct TuningTrial {
 
 // What a mission keeps grows with its landings and trials, not with its
 // length: rows go to the caller as they come, the samples only for charts.
-struct MissionResult {
+// The samples for charts only when a folder for them is given.
+struct MissionResult : FlightOutcome {
   std::vector<Landing> landings;
   std::vector<double> departureHeadings;  // circuits: the heading flown away on
   std::vector<TuningTrial> trials;
   bool planDone = false;
-  bool crashed = false;
-  bool disengaged = false;
   bool stopped = false;  // on the ground and still at the end
   bool timedOut = false;
-  int statusRecords = 0;
-  double virtualSeconds = 0.0;
-  double wallSeconds = 0.0;
-  std::uint64_t handoffs = 0;  // between threads on the simulated clock
-  simulator::TruthSnapshot last;
-  // For the charts (when a folder for them is given): the track, the
-  // targets held, each landing's approach.
-  FlightSamples samples;
-  FaultOutcome faults;
 
   // The plan flown to its end (or every circuit landed) without a crash,
   // standing still at the end.
@@ -95,9 +71,6 @@ struct MissionResult {
 
 class MissionFlight {
  public:
-  static constexpr double kRowSeconds = 10.0;
-  static constexpr unsigned kSampleMilliseconds = 250;
-
   explicit MissionFlight(MissionOptions options);
 
   MissionResult Run(const std::function<void(const MissionRow&)>& onRow = {},

@@ -1,6 +1,7 @@
 #pragma once
 // The program run as from a shell, for the command tests: the exit status
-// and what it wrote to each stream.
+// and what it wrote to each stream. Without parts, as a build without the
+// Qt layer runs it.
 
 #include <sstream>
 #include <string>
@@ -16,11 +17,11 @@ struct Outcome {
   std::string err;
 };
 
-inline Outcome RunWith(const std::vector<std::string>& arguments) {
+inline Outcome RunWith(const std::vector<std::string>& arguments, const ProgramParts& parts = {}) {
   std::ostringstream out;
   std::ostringstream err;
   Outcome run;
-  run.status = RunProgram(arguments, out, err);
+  run.status = RunProgram(arguments, parts, out, err);
   run.out = out.str();
   run.err = err.str();
   return run;

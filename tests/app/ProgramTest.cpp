@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,34 +23,6 @@ std::string Shown(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) text += " [" + argument + "]";
   return text;
 }
-
-// The window system's settings, replaced for a test and put back after it.
-class ScopedDisplay {
- public:
-  explicit ScopedDisplay(std::optional<std::string> display) {
-    for (const char* name : kNames) {
-      const char* value = std::getenv(name);
-      saved_.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
-      unsetenv(name);
-    }
-    if (display) setenv("DISPLAY", display->c_str(), 1);
-  }
-  ~ScopedDisplay() {
-    for (std::size_t n = 0; n < saved_.size(); ++n) {
-      if (saved_[n]) {
-        setenv(kNames[n], saved_[n]->c_str(), 1);
-      } else {
-        unsetenv(kNames[n]);
-      }
-    }
-  }
-  ScopedDisplay(const ScopedDisplay&) = delete;
-  ScopedDisplay& operator=(const ScopedDisplay&) = delete;
-
- private:
-  static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-  std::vector<std::optional<std::string>> saved_;
-};
 
 TEST(ProgramTest, EveryArgumentErrorIsBadUsageSaidTheSameWayBeforeAnythingRuns) {
   struct Case {
@@ -69,19 +39,13 @@ TEST(ProgramTest, EveryArgumentErrorIsBadUsageSaidTheSameWayBeforeAnythingRuns) 
       {{"render", "--width", "658"}, "ornavel render: --width: 658 is out of range (659 to 16384)"},
       {{"render", "--bank", "-181"}, "ornavel render: --bank: -181 is out of range (-180 to 180)"},
       {{"demo", "--width", "2361"}, "ornavel demo: --width: 2361 is out of range (659 to 2360)"},
-      {{"fly", "--height", "1321"}, "ornavel fly: --height: 1321 is out of range (659 to 1320)"},
       {{"demo", "--minutes", "0"}, "ornavel demo: --minutes: 0 is out of range (more than 0, at most 600)"},
       {{"demo", "--minutes", "600.5"}, "ornavel demo: --minutes: 600.5 is out of range (more than 0, at most 600)"},
       // The same aircraft refused the same way by every command that takes one.
-      {{"fly", "--aircraft", "B747"}, "ornavel fly: --aircraft: unknown aircraft \"B747\"; choose SR22, F-16 or Other"},
       {{"demo", "--aircraft", "B747"},
        "ornavel demo: --aircraft: unknown aircraft \"B747\"; choose SR22, F-16 or Other"},
       {{"performance", "--aircraft", "B747"},
        "ornavel performance: --aircraft: unknown aircraft \"B747\"; choose SR22, F-16 or Other"},
-      {{"fly", "--runway", "EGLL 28"},
-       "ornavel fly: --runway: unknown runway \"EGLL 28\"; choose EGLL 27, EGLL 09, KDEN 35, KDEN 17, KSFO 28, "
-       "KSFO 10, ENSB 28, ENSB 10, NFFN 20, NFFN 02, EGKK 08, EGKK 26, EGLF 06, EGLF 24, EGWU 07, EGWU 25, EGTF 06, "
-       "EGTF 24, EGLC 09, EGLC 27, KAPA 35, KAPA 17, KBJC 30, KBJC 12, KCFO 35 or KCFO 17"},
       {{"vs-exercise", "--out", ""}, "ornavel vs-exercise: --out: the file name is empty"},
       {{"demo", "--summary-json", ""}, "ornavel demo: --summary-json: the file name is empty"},
       {{"render", "--colour", "red"}, "ornavel render: The following arguments were not expected: red --colour"},
@@ -89,6 +53,8 @@ TEST(ProgramTest, EveryArgumentErrorIsBadUsageSaidTheSameWayBeforeAnythingRuns) 
       {{"performance", "--aircraft", "SR22", "--aircraft", "F-16"},
        "ornavel performance: --aircraft: At Most 1 required but received 2"},
       {{"take-off"}, "ornavel: The following argument was not expected: take-off"},
+      // Without the Qt layer there is no window to fly in.
+      {{"fly"}, "ornavel: The following argument was not expected: fly"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunWith(c.arguments);
@@ -105,14 +71,16 @@ TEST(ProgramTest, HelpShowsEachOptionsRealRangeAndDefault) {
     std::vector<std::string> shown;
   };
   const Case cases[] = {
-      {{"fly", "--help"},
-       {"--aircraft NAME=SR22", "SR22, F-16 or Other (any case)", "--runway NAME=EGLL 27", "--width INT=1278",
-        "659 to 2360", "--height INT=933", "659 to 1320"}},
-      {{"demo", "--help"}, {"--minutes NUMBER=5", "more than 0, at most 600", "--summary-json FILE"}},
+      {{"plan", "--help"}, {"--runway NAME=EGLL 27", "--plots DIR"}},
+      {{"demo", "--help"},
+       {"--minutes NUMBER=5", "more than 0, at most 600", "--summary-json FILE", "--aircraft NAME=SR22",
+        "SR22, F-16 or Other (any case)", "--width INT=1278", "659 to 2360", "--height INT=933", "659 to 1320"}},
       {{"render", "--help"}, {"--width INT=1278", "659 to 16384", "--out FILE=render.png", "Exit status: 0 done"}},
       {{"vs-exercise", "--help"}, {"--out FILE=OrnavelVS.csv", "--force"}},
       {{"runways", "--help"}, {"--summary-json FILE"}},
-      {{"--help"}, {"demo", "fly", "performance", "render", "runways", "vs-exercise", "--version", "2 bad usage"}},
+      {{"--help"},
+       {"demo", "performance", "render", "runways", "vs-exercise", "--version", "2 bad usage",
+        "Built without the Qt layer: no windows (fly, screenshots) and no charts (--plots)"}},
   };
   for (const Case& c : cases) {
     const Outcome run = RunWith(c.arguments);
@@ -128,23 +96,6 @@ TEST(ProgramTest, VersionIsTheProjects) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "ornavel " + std::string(ProgramVersion()) + "\n");
   EXPECT_FALSE(ProgramVersion().empty());
-}
-
-// Names in any case get past the parser: fly then stops at the display.
-TEST(ProgramTest, FlyTakesNamesInAnyCaseAndSaysWhyItCannotOpenAWindow) {
-  {
-    const ScopedDisplay none(std::nullopt);
-    const Outcome run = RunWith({"fly", "--aircraft", "f-16", "--runway", "ksfo 28"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("ornavel fly: no display", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find("xvfb-run"), std::string::npos) << run.err;
-  }
-  {
-    const ScopedDisplay unusable(":4711");
-    const Outcome run = RunWith({"fly", "--aircraft", "sr22", "--runway", "egll 27"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("ornavel fly: the display \":4711\" can't be opened", 0), 0u) << run.err;
-  }
 }
 
 class ProgramFileTest : public ::testing::Test {

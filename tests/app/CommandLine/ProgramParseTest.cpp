@@ -63,7 +63,7 @@ TEST(ProgramParseTest, ChecksTheArgumentsAsTheProgramDoesAndRunsNothing) {
   // The program itself runs what was parsed.
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunProgram({"probe", "--width", "900"}, out, err), 0);
+  EXPECT_EQ(RunProgram({"probe", "--width", "900"}, ProgramParts{}, out, err), 0);
   EXPECT_EQ(probeRuns, 1);
   EXPECT_EQ(probeWidth, 900);
 }

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
-#include "app/Demo/DemoReport.h"
+#include "app/Reports/DemoReport.h"
 
 namespace ornavel {
 namespace {

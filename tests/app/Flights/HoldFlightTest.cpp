@@ -16,7 +16,7 @@
 #include "ZAV_Platform/Core/Speaker.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
-#include "app/Flights/HoldReport.h"
+#include "app/Reports/HoldReport.h"
 
 namespace {
 

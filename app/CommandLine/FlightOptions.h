@@ -1,0 +1,19 @@
+#pragma once
+// The options every headless flight command takes alike, added at once:
+// aircraft, runway, wind, the render window's size, the recorder, the
+// position fixes, the charts and the summary; and the faults, for the
+// commands that report what they did (hold, plan). Defined in SharedOptions.
+
+#include <string>
+
+#include "app/Flights/ProgramSetup.h"
+
+namespace ornavel {
+
+class Command;
+
+// Into setup and the two names.
+void AddFlightOptions(Command& command, ProgramSetup& setup, std::string& plotsDir, std::string& summaryJson);
+void AddFaultOption(Command& command, ProgramSetup& setup);
+
+}  // namespace ornavel

@@ -1,0 +1,54 @@
+#include "app/Flights/FlightLoop.h"
+
+#include <optional>
+#include <utility>
+
+#include "ZAV_Simulator/Model/Terrain.h"
+#include "app/Flights/RowSchedule.h"
+#include "app/Flights/SimulatedFlightTime.h"
+
+namespace ornavel {
+
+FlightLoop::FlightLoop(ProgramSetup setup, double seconds, bool sampled)
+    : setup_(std::move(setup)), seconds_(seconds), sampled_(sampled) {}
+
+void FlightLoop::Fly(Part& part, FlightOutcome& outcome) const {
+  outcome.wallSeconds = FlyOnSimulatedClock([&](platform::SimulatedClock& clock) {
+    HeadlessProgram program(setup_);
+    simulator::SimulatorHost& host = program.Host();
+    std::optional<FlightSampler> sampler;
+    if (sampled_) sampler.emplace(simulator::Terrain::Earth());
+    FlightSampler* samples = sampler ? &*sampler : nullptr;
+    part.Start(program, samples);
+
+    RowSchedule rows;
+    program.FlyWhile(kSampleMilliseconds, [&](double elapsed) {
+      if (setup_.during) {
+        setup_.during(elapsed, host.RenderWindow());
+      }
+      const Look look{elapsed, host.Observe(), elapsed >= seconds_ - 1e-6};
+      outcome.crashed = outcome.crashed || look.truth.crashed;
+      if (samples != nullptr) {
+        const ZAV_MainParent_Dialog& mainWindow = program.MainWindow();
+        samples->Sample(elapsed, look.truth,
+                        FlightSampler::Held(mainWindow.ZAV_GetCommand(), mainWindow.ZAV_GetFlightStatus(),
+                                            program.Watched().statusRecords > 0));
+      }
+      const bool done = part.Observe(program, look, samples);
+      if (rows.Due(elapsed, done)) {
+        part.Row(program, look);
+      }
+      outcome.virtualSeconds = elapsed;
+      outcome.last = look.truth;
+      return !done;
+    });
+    if (samples != nullptr) outcome.samples = samples->Samples();
+    outcome.faults = FaultOutcome::Of(program);
+    outcome.handoffs = clock.Handoffs();
+    outcome.statusRecords = program.Watched().statusRecords;
+    outcome.disengaged = program.Watched().errors > 0;
+    part.End(program, outcome);
+  });
+}
+
+}  // namespace ornavel

@@ -1,0 +1,24 @@
+#pragma once
+// A flight flown inside a simulated clock of its own, with the wall time it
+// took: call it from a thread with no clock installed and no platform
+// threads running.
+
+#include <chrono>
+#include <functional>
+
+#include "ZAV_Platform/Core/SimulatedClock.h"
+
+namespace ornavel {
+
+// Seconds of wall time fly took, the clock installed around it.
+inline double FlyOnSimulatedClock(const std::function<void(platform::SimulatedClock& clock)>& fly) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  {
+    platform::SimulatedClock clock;
+    platform::ScopedClock scope(clock);
+    fly(clock);
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+}
+
+}  // namespace ornavel

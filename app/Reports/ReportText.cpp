@@ -1,0 +1,19 @@
+#include "app/Reports/ReportText.h"
+
+#include <cmath>
+
+#include "ZAVLIB/ZAV_FormatText.h"
+
+namespace ornavel {
+
+std::string ClockText(double seconds) {
+  const long whole = std::lround(seconds);
+  return ZAV_FormatText("%ld:%02ld", whole / 60, whole % 60);
+}
+
+std::string ClockTextWithHours(double seconds) {
+  const long whole = std::lround(seconds);
+  return ZAV_FormatText("%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+}  // namespace ornavel
