@@ -47,7 +47,8 @@ constexpr std::size_t kPaintIndex = kFieldCount + 1;
 constexpr std::size_t kGroundCount = kFieldCount + 2;
 
 std::uint32_t Hash(std::int64_t a, std::int64_t b) {
-  auto h = static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full;
+  auto h =
+      static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full;
   h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;
   h ^= h >> 32;

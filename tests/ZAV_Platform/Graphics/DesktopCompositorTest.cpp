@@ -64,7 +64,8 @@ TEST(DesktopCompositorTest, WritesToTheScreenReachOnlyTheFramesShownThere) {
   EXPECT_EQ(low.GetPixel(0, 0), kGreen);
   EXPECT_EQ(low.GetPixel(35, 25), kRed) << "under the blue window";
   EXPECT_EQ(low.GetPixel(28, 25), kRed) << "under the blue window's border";
-  EXPECT_EQ(screen.compositor.GetScreenPixel(5, 5), DesktopCompositor::kBackground) << "the background keeps its colour";
+  EXPECT_EQ(screen.compositor.GetScreenPixel(5, 5), DesktopCompositor::kBackground)
+      << "the background keeps its colour";
 
   EXPECT_TRUE(screen.compositor.SetScreenPixel(39, 35, kGreen)) << "a border takes the write, as a screen does";
   EXPECT_FALSE(screen.compositor.SetScreenPixel(-1, 35, kGreen));
