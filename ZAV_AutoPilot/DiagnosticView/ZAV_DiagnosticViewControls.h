@@ -10,6 +10,7 @@
 #include "ZAV_AutoPilot/Records/ZAV_FlightStatus.h"
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
+#include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
 #include "ZAV_Platform/Core/Types.h"
 
 // The bull's-eye -> the view: WPARAM x, LPARAM y of the point dragged over
@@ -68,7 +69,22 @@ enum ZAV_DiagnosticViewId : int {
 inline constexpr int ZAV_DiagnosticViewWidthDU = 685;
 inline constexpr int ZAV_DiagnosticViewHeightDU = 225;
 
-// One row of the gain grid. A controller k's gain sliders are 1228 + k (P),
+// Where a grid row's values are in the HUD's and the command records: the
+// measured value, the hold and the commanded value. Steering has none: the
+// HUD does not read it and the command record does not hold it (null).
+struct ZAV_GridRowItems {
+  bool ZAV_Thread_HUD_Stuff::*ZAV_HasMeasured;
+  double ZAV_Thread_HUD_Stuff::*ZAV_Measured;
+  const ZAV_StampedValue<bool>& (ZAV_AutopilotCommand::*ZAV_Held)() const;
+  void (ZAV_AutopilotCommand::*ZAV_SetHeld)(bool);
+  const ZAV_StampedValue<double>& (ZAV_AutopilotCommand::*ZAV_Commanded)() const;
+  void (ZAV_AutopilotCommand::*ZAV_SetCommanded)(double);
+};
+
+// One row of the gain grid: its controls, and where each of its values is.
+// The flight status's terms and the command record's gains are the
+// controller's (ZAV_ControllerN), the smoothed target and the target the
+// quantity's (ZAV_QuantityN). A controller k's gain sliders are 1228 + k (P),
 // 1221 + k (I) and 1214 + k (D); its reset button 1055 + k.
 struct ZAV_GridRow {
   const char* ZAV_Name;    // the hold check box's text
@@ -79,6 +95,7 @@ struct ZAV_GridRow {
   int ZAV_CommandedId;
   int ZAV_PlusMinusId;     // 0: no "+/-" button
   const char* ZAV_Unit;    // after the commanded box; "" for none
+  ZAV_GridRowItems ZAV_Items;
 };
 
 inline constexpr int ZAV_NGRIDROWS = 6;
@@ -86,12 +103,27 @@ enum ZAV_GridRowN : int { ZAV_ROW_ALTITUDE, ZAV_ROW_VERTICALSPEED, ZAV_ROW_HEADI
                           ZAV_ROW_SPEED };
 // Top to bottom.
 inline constexpr ZAV_GridRow ZAV_GridRows[ZAV_NGRIDROWS] = {
-    {"Altitude", ZAV_CONTROLLER_ALTITUDE, ZAV_QUANTITY_ALTITUDE, 1077, 1075, 1118, 0, ""},
-    {"Vertical speed", ZAV_CONTROLLER_VERTICALSPEED, ZAV_QUANTITY_VERTICALSPEED, 1082, 1107, 1123, 1052, ""},
-    {"Heading", ZAV_CONTROLLER_HEADING, ZAV_QUANTITY_HEADING, 1079, 1094, 1120, 0, ""},
-    {"Bank", ZAV_CONTROLLER_BANK, ZAV_QUANTITY_BANK, 1078, 1083, 1119, 1051, ""},
-    {"Steering", ZAV_CONTROLLER_STEERING, -1, 0, 1105, 1113, 0, "g"},
-    {"Speed", ZAV_CONTROLLER_SPEED, ZAV_QUANTITY_SPEED, 1080, 1104, 1121, 0, ""},
+    {"Altitude", ZAV_CONTROLLER_ALTITUDE, ZAV_QUANTITY_ALTITUDE, 1077, 1075, 1118, 0, "",
+     {&ZAV_Thread_HUD_Stuff::ZAV_HasAltitude, &ZAV_Thread_HUD_Stuff::ZAV_Measured_HUD_Altitude,
+      &ZAV_AutopilotCommand::ZAV_AltitudeIsCommanded, &ZAV_AutopilotCommand::ZAV_SetAltitudeIsCommanded,
+      &ZAV_AutopilotCommand::ZAV_AltitudeCommanded, &ZAV_AutopilotCommand::ZAV_SetAltitudeCommanded}},
+    {"Vertical speed", ZAV_CONTROLLER_VERTICALSPEED, ZAV_QUANTITY_VERTICALSPEED, 1082, 1107, 1123, 1052, "",
+     {&ZAV_Thread_HUD_Stuff::ZAV_HasVerticalSpeed, &ZAV_Thread_HUD_Stuff::ZAV_Measured_HUD_VerticalSpeed,
+      &ZAV_AutopilotCommand::ZAV_VerticalSpeedIsCommanded, &ZAV_AutopilotCommand::ZAV_SetVerticalSpeedIsCommanded,
+      &ZAV_AutopilotCommand::ZAV_VerticalSpeedCommanded, &ZAV_AutopilotCommand::ZAV_SetVerticalSpeedCommanded}},
+    {"Heading", ZAV_CONTROLLER_HEADING, ZAV_QUANTITY_HEADING, 1079, 1094, 1120, 0, "",
+     {&ZAV_Thread_HUD_Stuff::ZAV_HasHeading, &ZAV_Thread_HUD_Stuff::ZAV_Measured_HUD_Heading,
+      &ZAV_AutopilotCommand::ZAV_HeadingIsCommanded, &ZAV_AutopilotCommand::ZAV_SetHeadingIsCommanded,
+      &ZAV_AutopilotCommand::ZAV_HeadingCommanded, &ZAV_AutopilotCommand::ZAV_SetHeadingCommanded}},
+    {"Bank", ZAV_CONTROLLER_BANK, ZAV_QUANTITY_BANK, 1078, 1083, 1119, 1051, "",
+     {&ZAV_Thread_HUD_Stuff::ZAV_HasBank, &ZAV_Thread_HUD_Stuff::ZAV_Measured_HUD_Bank,
+      &ZAV_AutopilotCommand::ZAV_BankIsCommanded, &ZAV_AutopilotCommand::ZAV_SetBankIsCommanded,
+      &ZAV_AutopilotCommand::ZAV_BankCommanded, &ZAV_AutopilotCommand::ZAV_SetBankCommanded}},
+    {"Steering", ZAV_CONTROLLER_STEERING, -1, 0, 1105, 1113, 0, "g", {}},
+    {"Speed", ZAV_CONTROLLER_SPEED, ZAV_QUANTITY_SPEED, 1080, 1104, 1121, 0, "",
+     {&ZAV_Thread_HUD_Stuff::ZAV_HasSpeed, &ZAV_Thread_HUD_Stuff::ZAV_Measured_HUD_Speed,
+      &ZAV_AutopilotCommand::ZAV_SpeedIsCommanded, &ZAV_AutopilotCommand::ZAV_SetSpeedIsCommanded,
+      &ZAV_AutopilotCommand::ZAV_SpeedCommanded, &ZAV_AutopilotCommand::ZAV_SetSpeedCommanded}},
 };
 
 inline constexpr int ZAV_GainSliderId(int controllerN, int gainN) {

@@ -1,7 +1,6 @@
 #include "ZAV_AutoPilot/DiagnosticView/ZAV_DiagnosticView_Dialog.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "ZAVLIB/ZAV_BreakIntoDebugger.h"
 #include "ZAVLIB/ZAV_Check.h"
@@ -11,6 +10,7 @@
 #include "ZAV_AutoPilot/ControlLaws/ZAV_AutoSensitivityOff.h"
 #include "ZAV_AutoPilot/DiagnosticView/ZAV_WindowUnderPoint.h"
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
+#include "ZAV_Platform/Core/Clock.h"
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/CDC.h"
 #include "ZAV_Platform/Graphics/Gdi.h"
@@ -40,20 +40,8 @@ const ZAV_GridRow& ZAV_Row(int rowN) {
 
 // The row's commanded value; null for steering, which has none.
 const ZAV_StampedValue<double>* ZAV_CommandedOf(const ZAV_AutopilotCommand& command, int rowN) {
-  switch (ZAV_Row(rowN).ZAV_ControllerN) {
-    case ZAV_CONTROLLER_ALTITUDE:
-      return &command.ZAV_AltitudeCommanded();
-    case ZAV_CONTROLLER_VERTICALSPEED:
-      return &command.ZAV_VerticalSpeedCommanded();
-    case ZAV_CONTROLLER_HEADING:
-      return &command.ZAV_HeadingCommanded();
-    case ZAV_CONTROLLER_BANK:
-      return &command.ZAV_BankCommanded();
-    case ZAV_CONTROLLER_SPEED:
-      return &command.ZAV_SpeedCommanded();
-    default:
-      return nullptr;
-  }
+  const auto commanded = ZAV_Row(rowN).ZAV_Items.ZAV_Commanded;
+  return commanded != nullptr ? &(command.*commanded)() : nullptr;
 }
 
 }  // namespace
@@ -89,48 +77,20 @@ void ZAV_DiagnosticView_Dialog::ZAV_ChooseAircraft(int aircraft) {
 }
 
 void ZAV_DiagnosticView_Dialog::ZAV_SetHold(int rowN, bool on) {
-  ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
-  switch (ZAV_Row(rowN).ZAV_ControllerN) {
-    case ZAV_CONTROLLER_ALTITUDE:
-      command.ZAV_SetAltitudeIsCommanded(on);
-      break;
-    case ZAV_CONTROLLER_VERTICALSPEED:
-      command.ZAV_SetVerticalSpeedIsCommanded(on);
-      break;
-    case ZAV_CONTROLLER_HEADING:
-      command.ZAV_SetHeadingIsCommanded(on);
-      break;
-    case ZAV_CONTROLLER_BANK:
-      command.ZAV_SetBankIsCommanded(on);
-      break;
-    case ZAV_CONTROLLER_SPEED:
-      command.ZAV_SetSpeedIsCommanded(on);
-      break;
-    default:
-      // Steering has no item in the record: the box only remembers.
-      ZAV_SteeringHeld = on;
-      ZAV_Refresh(0);
-      return;
+  const auto setHeld = ZAV_Row(rowN).ZAV_Items.ZAV_SetHeld;
+  if (setHeld == nullptr) {
+    // Steering has no item in the record: the box only remembers.
+    ZAV_SteeringHeld = on;
+    ZAV_Refresh(0);
+    return;
   }
+  (ZAV_vZAV_AutopilotCommand.*setHeld)(on);
   ZAV_Send();
 }
 
 bool ZAV_DiagnosticView_Dialog::ZAV_IsHeld(int rowN) const {
-  const ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
-  switch (ZAV_Row(rowN).ZAV_ControllerN) {
-    case ZAV_CONTROLLER_ALTITUDE:
-      return command.ZAV_AltitudeIsCommanded().ZAV_GetTheValue();
-    case ZAV_CONTROLLER_VERTICALSPEED:
-      return command.ZAV_VerticalSpeedIsCommanded().ZAV_GetTheValue();
-    case ZAV_CONTROLLER_HEADING:
-      return command.ZAV_HeadingIsCommanded().ZAV_GetTheValue();
-    case ZAV_CONTROLLER_BANK:
-      return command.ZAV_BankIsCommanded().ZAV_GetTheValue();
-    case ZAV_CONTROLLER_SPEED:
-      return command.ZAV_SpeedIsCommanded().ZAV_GetTheValue();
-    default:
-      return ZAV_SteeringHeld;
-  }
+  const auto held = ZAV_Row(rowN).ZAV_Items.ZAV_Held;
+  return held != nullptr ? (ZAV_vZAV_AutopilotCommand.*held)().ZAV_GetTheValue() : ZAV_SteeringHeld;
 }
 
 void ZAV_DiagnosticView_Dialog::ZAV_SetAutoSensitivityOff(int rowN, bool on) {
@@ -172,25 +132,9 @@ bool ZAV_DiagnosticView_Dialog::ZAV_NegateCommanded(int rowN) {
 
 void ZAV_DiagnosticView_Dialog::ZAV_SetCommandedValue(int rowN, double value) {
   ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
-  switch (ZAV_Row(rowN).ZAV_ControllerN) {
-    case ZAV_CONTROLLER_ALTITUDE:
-      command.ZAV_SetAltitudeCommanded(value);
-      break;
-    case ZAV_CONTROLLER_VERTICALSPEED:
-      command.ZAV_SetVerticalSpeedCommanded(value);
-      break;
-    case ZAV_CONTROLLER_HEADING:
-      command.ZAV_SetHeadingCommanded(value);
-      break;
-    case ZAV_CONTROLLER_BANK:
-      command.ZAV_SetBankCommanded(value);
-      break;
-    case ZAV_CONTROLLER_SPEED:
-      command.ZAV_SetSpeedCommanded(value);
-      break;
-    default:
-      ZAV_CHECK(false);
-  }
+  const auto setCommanded = ZAV_Row(rowN).ZAV_Items.ZAV_SetCommanded;
+  ZAV_CHECK(setCommanded != nullptr);
+  (command.*setCommanded)(value);
   // The box already shows it.
   ZAV_ShownCommandedStamps[rowN] = ZAV_CommandedOf(command, rowN)->ZAV_GetStamp();
   ZAV_Send();
@@ -331,12 +275,9 @@ void ZAV_DiagnosticView_Dialog::ZAV_ShowMessage(const std::string& message) {
 
 void ZAV_DiagnosticView_Dialog::ZAV_Refresh(UINT /*message*/) {}
 
-ZAV_TimeOfDay ZAV_DiagnosticView_Dialog::ZAV_GetTimeOfDay() const {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {static_cast<unsigned>(local.tm_hour), static_cast<unsigned>(local.tm_min),
-          static_cast<unsigned>(local.tm_sec)};
+ZAV_TimeOfDay ZAV_DiagnosticView_Dialog::ZAV_GetTimeOfDay() {
+  const auto seconds = static_cast<unsigned>(platform::TimeOfDay());
+  return {seconds / 3600, seconds / 60 % 60, seconds % 60};
 }
 
 LRESULT ZAV_DiagnosticView_Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -393,19 +334,12 @@ void ZAV_DiagnosticView_Dialog::ZAV_OnHUDValues(WPARAM wParam) {
 
 void ZAV_DiagnosticView_Dialog::ZAV_ShowHUDValues() {
   const ZAV_Thread_HUD_Stuff& hud = ZAV_vZAV_Thread_HUD_Stuff;
-  const struct {
-    int rowN;
-    bool has;
-    double value;
-  } measured[] = {
-      {ZAV_ROW_ALTITUDE, hud.ZAV_HasAltitude, hud.ZAV_Measured_HUD_Altitude},
-      {ZAV_ROW_VERTICALSPEED, hud.ZAV_HasVerticalSpeed, hud.ZAV_Measured_HUD_VerticalSpeed},
-      {ZAV_ROW_HEADING, hud.ZAV_HasHeading, hud.ZAV_Measured_HUD_Heading},
-      {ZAV_ROW_BANK, hud.ZAV_HasBank, hud.ZAV_Measured_HUD_Bank},
-      {ZAV_ROW_SPEED, hud.ZAV_HasSpeed, hud.ZAV_Measured_HUD_Speed},
-  };
-  for (const auto& m : measured) {
-    ZAV_GridTexts[m.rowN][ZAV_COLUMN_MEASURED] = ZAV_FormatMeasured(m.has, m.value);
+  for (int rowN = 0; rowN < ZAV_NGRIDROWS; ++rowN) {
+    const ZAV_GridRowItems& items = ZAV_GridRows[rowN].ZAV_Items;
+    if (items.ZAV_Measured != nullptr) {
+      ZAV_GridTexts[rowN][ZAV_COLUMN_MEASURED] =
+          ZAV_FormatMeasured(hud.*items.ZAV_HasMeasured, hud.*items.ZAV_Measured);
+    }
   }
   ZAV_MeasuredStickY = ZAV_FormatMeasured(hud.ZAV_HasInnerGauge, hud.ZAV_Measured_HUD_InnerGauge);
   ZAV_MeasuredThrottle = ZAV_FormatMeasured(hud.ZAV_HasThrottle, hud.ZAV_Measured_HUD_Throttle);

@@ -128,8 +128,6 @@ class ZAV_DiagnosticView_Dialog : public platform::CWnd {
   // A handled message or a handler changed what the view shows; the default
   // does nothing.
   virtual void ZAV_Refresh(platform::UINT message);
-  // The local time of day for the "Info:" messages.
-  virtual ZAV_TimeOfDay ZAV_GetTimeOfDay() const;
   // The bull's-eye's point on the screen; the default takes it as it comes.
   virtual platform::POINT ZAV_BullseyeToScreen(platform::POINT point) const { return point; }
 
@@ -153,6 +151,8 @@ class ZAV_DiagnosticView_Dialog : public platform::CWnd {
   platform::HWND ZAV_WindowUnder(platform::POINT screen) const;
   void ZAV_ShowCommandedValues();
   void ZAV_SetCommandedValue(int rowN, double value);
+  // The local time of day on the platform's clock, for the "Info:" messages.
+  static ZAV_TimeOfDay ZAV_GetTimeOfDay();
 
   platform::HWND ZAV_MainWindow = 0;
   ZAV_AutopilotCommand ZAV_vZAV_AutopilotCommand;

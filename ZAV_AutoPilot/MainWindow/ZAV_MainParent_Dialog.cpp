@@ -51,36 +51,28 @@ void ZAV_MainParent_Dialog::ZAV_StartUp() {
 }
 
 void ZAV_MainParent_Dialog::ZAV_MakeThreads() {
+  const ZAV_WorkerThreadClasses& classes = ZAV_vZAV_WorkerThreadClasses;
+  // By ZAV_WorkerN.
   const struct {
-    CWinThread** slot;
     const platform::CRuntimeClass* threadClass;
     platform::DWORD createFlags;
-    const char* stillNull;
-  } threads[] = {
-      {&ZAV_pZAV_Thread_COMAPI, ZAV_vZAV_WorkerThreadClasses.ZAV_pCOMAPIClass, platform::CREATE_SUSPENDED,
-       "ZAV_pZAV_Thread_COMAPI == NULL"},
-      {&ZAV_pZAV_Thread_HUD, ZAV_vZAV_WorkerThreadClasses.ZAV_pHUDClass, platform::CREATE_SUSPENDED,
-       "ZAV_pZAV_Thread_HUD == NULL"},
-      {&ZAV_pZAV_Thread_FlyThePlane, ZAV_vZAV_WorkerThreadClasses.ZAV_pFlyThePlaneClass, platform::CREATE_SUSPENDED,
-       "ZAV_pZAV_Thread_FlyThePlane == NULL"},
-      {&ZAV_pZAV_ThreadForThrottle, ZAV_vZAV_WorkerThreadClasses.ZAV_pThrottleClass, 0,
-       "ZAV_pZAV_ThreadForThrottle == NULL"},
-      {&ZAV_pZAV_Thread_MarkerTones, ZAV_vZAV_WorkerThreadClasses.ZAV_pMarkerTonesClass, 0,
-       "ZAV_pZAV_Thread_MarkerTones == NULL"},
+  } workers[ZAV_NWORKERS] = {
+      {classes.ZAV_pCOMAPIClass, platform::CREATE_SUSPENDED}, {classes.ZAV_pHUDClass, platform::CREATE_SUSPENDED},
+      {classes.ZAV_pFlyThePlaneClass, platform::CREATE_SUSPENDED}, {classes.ZAV_pThrottleClass, 0},
+      {classes.ZAV_pMarkerTonesClass, 0},
   };
-  for (const auto& thread : threads) {
-    ZAV_CHECK(*thread.slot == nullptr);
-    CWinThread* made =
-        platform::AfxBeginThread(thread.threadClass, platform::THREAD_PRIORITY_NORMAL, 0, thread.createFlags);
+  for (int workerN = 0; workerN < ZAV_NWORKERS; ++workerN) {
+    ZAV_CHECK(ZAV_Threads[workerN] == nullptr);
+    CWinThread* made = platform::AfxBeginThread(workers[workerN].threadClass, platform::THREAD_PRIORITY_NORMAL, 0,
+                                                workers[workerN].createFlags);
     // Without its threads the program can do nothing at all.
     ZAV_CHECK(made != nullptr);
-    *thread.slot = made;
+    ZAV_Threads[workerN] = made;
   }
-  ZAV_vZAV_WorkerThreadClasses.ZAV_Introduce(this, ZAV_pZAV_Thread_COMAPI, ZAV_pZAV_Thread_HUD,
-                                             ZAV_pZAV_Thread_FlyThePlane, ZAV_pZAV_ThreadForThrottle,
-                                             ZAV_pZAV_Thread_MarkerTones);
-  for (CWinThread* thread : {ZAV_pZAV_Thread_COMAPI, ZAV_pZAV_Thread_HUD, ZAV_pZAV_Thread_FlyThePlane,
-                             ZAV_pZAV_ThreadForThrottle, ZAV_pZAV_Thread_MarkerTones}) {
+  classes.ZAV_Introduce(this, ZAV_Threads[ZAV_WORKER_COMAPI], ZAV_Threads[ZAV_WORKER_HUD],
+                        ZAV_Threads[ZAV_WORKER_FLYTHEPLANE], ZAV_Threads[ZAV_WORKER_THROTTLE],
+                        ZAV_Threads[ZAV_WORKER_MARKERTONES]);
+  for (CWinThread* thread : ZAV_Threads) {
     thread->ResumeThread();
   }
 }
@@ -90,19 +82,19 @@ bool ZAV_MainParent_Dialog::ZAV_ShutDown() {
     return ZAV_AllThreadsEnded;
   }
   ZAV_ShutDownDone = true;
-  for (CWinThread* thread : {ZAV_pZAV_Thread_HUD, ZAV_pZAV_Thread_COMAPI, ZAV_pZAV_Thread_FlyThePlane,
-                             ZAV_pZAV_ThreadForThrottle, ZAV_pZAV_Thread_MarkerTones}) {
-    ZAV_PostToThread(thread, ZAV_MSG_QUIT_THREAD, 0, 0);
+  // The HUD thread is told first, then the others in the order they were made.
+  constexpr ZAV_WorkerN kQuitOrder[ZAV_NWORKERS] = {ZAV_WORKER_HUD, ZAV_WORKER_COMAPI, ZAV_WORKER_FLYTHEPLANE,
+                                                    ZAV_WORKER_THROTTLE, ZAV_WORKER_MARKERTONES};
+  std::array<const CWinThread*, ZAV_NWORKERS> quitting{};
+  for (int k = 0; k < ZAV_NWORKERS; ++k) {
+    quitting[k] = ZAV_Threads[kQuitOrder[k]];
+    ZAV_PostToWorker(kQuitOrder[k], ZAV_MSG_QUIT_THREAD, 0, 0);
   }
-  ZAV_AllThreadsEnded = platform::WaitForThreads({ZAV_pZAV_Thread_HUD, ZAV_pZAV_Thread_COMAPI,
-                                                  ZAV_pZAV_Thread_FlyThePlane, ZAV_pZAV_ThreadForThrottle,
-                                                  ZAV_pZAV_Thread_MarkerTones},
-                                                 ZAV_EndWaitMilliseconds) == platform::WAIT_OBJECT_0;
+  ZAV_AllThreadsEnded = platform::WaitForThreads(quitting, ZAV_EndWaitMilliseconds) == platform::WAIT_OBJECT_0;
   if (ZAV_AllThreadsEnded) {
-    for (CWinThread** thread : {&ZAV_pZAV_Thread_HUD, &ZAV_pZAV_Thread_COMAPI, &ZAV_pZAV_Thread_FlyThePlane,
-                                &ZAV_pZAV_ThreadForThrottle, &ZAV_pZAV_Thread_MarkerTones}) {
-      delete *thread;
-      *thread = nullptr;
+    for (ZAV_WorkerN workerN : kQuitOrder) {
+      delete ZAV_Threads[workerN];
+      ZAV_Threads[workerN] = nullptr;
     }
   }
   // The window goes last: a thread reads its handle whenever it posts to it.
@@ -114,8 +106,7 @@ bool ZAV_MainParent_Dialog::ZAV_ShutDown() {
 }
 
 std::array<CWinThread*, ZAV_MainParent_Dialog::ZAV_NWORKERS> ZAV_MainParent_Dialog::ZAV_GetWorkerThreads() const {
-  return {ZAV_pZAV_Thread_COMAPI, ZAV_pZAV_Thread_HUD, ZAV_pZAV_Thread_FlyThePlane, ZAV_pZAV_ThreadForThrottle,
-          ZAV_pZAV_Thread_MarkerTones};
+  return ZAV_Threads;
 }
 
 void ZAV_MainParent_Dialog::ZAV_ApplyTransparency(int /*alpha*/) {}
@@ -126,8 +117,8 @@ void ZAV_MainParent_Dialog::ZAV_SendCommands() {
   ZAV_vZAV_AutopilotCommand.ZAV_Publish(ZAV_PublishedCommands);
   const WPARAM record = ZAV_PublishedCommands.ZAV_AsWParam();
   ZAV_PostToViews(ZAV_MSG_COMMANDS, record, 0);
-  for (CWinThread* thread : {ZAV_pZAV_Thread_COMAPI, ZAV_pZAV_Thread_HUD, ZAV_pZAV_Thread_FlyThePlane}) {
-    ZAV_PostToThread(thread, ZAV_MSG_COMMANDS, record, 0);
+  for (ZAV_WorkerN workerN : {ZAV_WORKER_COMAPI, ZAV_WORKER_HUD, ZAV_WORKER_FLYTHEPLANE}) {
+    ZAV_PostToWorker(workerN, ZAV_MSG_COMMANDS, record, 0);
   }
   ZAV_RefreshViews(ZAV_MSG_COMMANDS);
 }
@@ -148,7 +139,7 @@ void ZAV_MainParent_Dialog::ZAV_ToggleOption(std::atomic<bool>& option) {
 
 void ZAV_MainParent_Dialog::ZAV_TellOptionsChanged() {
   ZAV_PostToViews(ZAV_MSG_OPTIONS_CHANGED, 0, 0);
-  ZAV_PostToThread(ZAV_pZAV_Thread_FlyThePlane, ZAV_MSG_OPTIONS_CHANGED, 0, 0);
+  ZAV_PostToWorker(ZAV_WORKER_FLYTHEPLANE, ZAV_MSG_OPTIONS_CHANGED, 0, 0);
   ZAV_RefreshViews(ZAV_MSG_OPTIONS_CHANGED);
 }
 
@@ -171,7 +162,7 @@ LRESULT ZAV_MainParent_Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lP
       break;
     case ZAV_MSG_RESET_CONTROLLER:
     case ZAV_MSG_RESET_SMOOTHING:
-      ZAV_PostToThread(ZAV_pZAV_Thread_FlyThePlane, message, wParam, lParam);
+      ZAV_PostToWorker(ZAV_WORKER_FLYTHEPLANE, message, wParam, lParam);
       break;
     case ZAV_MSG_COMMANDS:
       ZAV_OnCommands(wParam);
@@ -199,7 +190,7 @@ LRESULT ZAV_MainParent_Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lP
       ZAV_TellOptionsChanged();
       break;
     case ZAV_MSG_SHOW_AREAS:
-      ZAV_PostToThread(ZAV_pZAV_Thread_HUD, message, wParam, lParam);
+      ZAV_PostToWorker(ZAV_WORKER_HUD, message, wParam, lParam);
       break;
     case ZAV_MSG_FLIGHTPLAN_DONE:
     case ZAV_MSG_CURRENT_WAYPOINT:
@@ -208,7 +199,7 @@ LRESULT ZAV_MainParent_Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lP
       break;
     case ZAV_MSG_NEW_FLIGHTPLAN:
       // Without a flying thread the list is deleted, never leaked.
-      ZAV_PostNewFlightPlanToThread(ZAV_pZAV_Thread_FlyThePlane, ZAV_TakeNewFlightPlan(wParam));
+      ZAV_PostNewFlightPlanToThread(ZAV_Threads[ZAV_WORKER_FLYTHEPLANE], ZAV_TakeNewFlightPlan(wParam));
       break;
     case ZAV_MSG_START_FLIGHTPLAN:
       ZAV_OnStartFlightPlan(wParam, lParam);
@@ -222,13 +213,14 @@ LRESULT ZAV_MainParent_Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 void ZAV_MainParent_Dialog::ZAV_OnToggle(WPARAM wParam, LPARAM lParam) {
   const int CtrlId = static_cast<int>(wParam);
   const bool on = lParam != 0;
-  ZAV_CHECK(CtrlId == ZAV_ID_CIRCUIT || CtrlId == ZAV_ID_TUNE_PID || CtrlId == ZAV_ID_GAINS_LOW || CtrlId == ZAV_ID_GAINS_MEDIUM || CtrlId == ZAV_ID_GAINS_HIGH || CtrlId == ZAV_ID_ENGAGE);
+  ZAV_CHECK(CtrlId == ZAV_ID_CIRCUIT || CtrlId == ZAV_ID_TUNE_PID || CtrlId == ZAV_ID_GAINS_LOW ||
+            CtrlId == ZAV_ID_GAINS_MEDIUM || CtrlId == ZAV_ID_GAINS_HIGH || CtrlId == ZAV_ID_ENGAGE);
   switch (CtrlId) {
     case ZAV_ID_CIRCUIT:
     case ZAV_ID_TUNE_PID:
       // Both start from clean integrals.
       for (int reset = ZAV_ID_RESET_FIRST; reset <= ZAV_ID_RESET_LAST; ++reset) {
-        ZAV_PostToThread(ZAV_pZAV_Thread_FlyThePlane, ZAV_MSG_RESET_CONTROLLER, static_cast<WPARAM>(reset), 0);
+        ZAV_PostToWorker(ZAV_WORKER_FLYTHEPLANE, ZAV_MSG_RESET_CONTROLLER, static_cast<WPARAM>(reset), 0);
       }
       if (CtrlId == ZAV_ID_CIRCUIT) {
         ZAV_vZAV_AutopilotCommand.ZAV_SetCircuitFlag(on);
@@ -236,7 +228,7 @@ void ZAV_MainParent_Dialog::ZAV_OnToggle(WPARAM wParam, LPARAM lParam) {
         ZAV_vZAV_AutopilotCommand.ZAV_SetTuningFlag(on);
       }
       ZAV_SendCommands();
-      ZAV_PostToThread(ZAV_pZAV_Thread_FlyThePlane, ZAV_MSG_TOGGLE, wParam, lParam);
+      ZAV_PostToWorker(ZAV_WORKER_FLYTHEPLANE, ZAV_MSG_TOGGLE, wParam, lParam);
       break;
     case ZAV_ID_GAINS_LOW:
       ZAV_SetGainsLow(ZAV_vZAV_AutopilotCommand);
@@ -264,7 +256,7 @@ void ZAV_MainParent_Dialog::ZAV_OnSequence(WPARAM wParam, LPARAM lParam) {
     ZAV_vZAV_AutopilotCommand.ZAV_SetTakeOffFlag(lParam != 0);
   }
   ZAV_SendCommands();
-  ZAV_PostToThread(ZAV_pZAV_Thread_FlyThePlane, ZAV_MSG_SEQUENCE, wParam, lParam);
+  ZAV_PostToWorker(ZAV_WORKER_FLYTHEPLANE, ZAV_MSG_SEQUENCE, wParam, lParam);
 }
 
 void ZAV_MainParent_Dialog::ZAV_OnSlider(WPARAM wParam, LPARAM lParam) {
@@ -295,7 +287,7 @@ void ZAV_MainParent_Dialog::ZAV_OnOneByte(WPARAM wParam) {
     return;
   }
   ZAV_PublishedOneByte.ZAV_Write(ZAV_OneByte);
-  ZAV_PostToThread(ZAV_pZAV_Thread_FlyThePlane, ZAV_MSG_ONE_BYTE, ZAV_PublishedOneByte.ZAV_AsWParam(), 0);
+  ZAV_PostToWorker(ZAV_WORKER_FLYTHEPLANE, ZAV_MSG_ONE_BYTE, ZAV_PublishedOneByte.ZAV_AsWParam(), 0);
 }
 
 void ZAV_MainParent_Dialog::ZAV_OnHUDValues(WPARAM wParam) {
@@ -338,13 +330,13 @@ void ZAV_MainParent_Dialog::ZAV_OnError(WPARAM wParam) {
 
 void ZAV_MainParent_Dialog::ZAV_OnMarkerZone(WPARAM wParam) {
   ZAV_MarkerZone = static_cast<int>(wParam);
-  ZAV_PostToThread(ZAV_pZAV_Thread_MarkerTones, ZAV_MSG_MARKER_ZONE, wParam, 0);
+  ZAV_PostToWorker(ZAV_WORKER_MARKERTONES, ZAV_MSG_MARKER_ZONE, wParam, 0);
   ZAV_PostToViews(ZAV_MSG_MARKER_ZONE, wParam, 0);
   ZAV_RefreshViews(ZAV_MSG_MARKER_ZONE);
 }
 
 void ZAV_MainParent_Dialog::ZAV_OnStartFlightPlan(WPARAM wParam, LPARAM lParam) {
-  ZAV_PostToThread(ZAV_pZAV_Thread_FlyThePlane, ZAV_MSG_START_FLIGHTPLAN, wParam, lParam);
+  ZAV_PostToWorker(ZAV_WORKER_FLYTHEPLANE, ZAV_MSG_START_FLIGHTPLAN, wParam, lParam);
   ZAV_vZAV_AutopilotCommand.ZAV_SetMode(ZAV_MODE_FLYING);
   ZAV_SendCommands();
 }
@@ -361,8 +353,9 @@ void ZAV_MainParent_Dialog::ZAV_PostToView(HWND view, UINT message, WPARAM wPara
   }
 }
 
-void ZAV_MainParent_Dialog::ZAV_PostToThread(CWinThread* pThread, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (pThread != nullptr) {
-    pThread->PostThreadMessage(message, wParam, lParam);
+void ZAV_MainParent_Dialog::ZAV_PostToWorker(ZAV_WorkerN workerN, UINT message, WPARAM wParam,
+                                             LPARAM lParam) const {
+  if (ZAV_Threads[workerN] != nullptr) {
+    ZAV_Threads[workerN]->PostThreadMessage(message, wParam, lParam);
   }
 }

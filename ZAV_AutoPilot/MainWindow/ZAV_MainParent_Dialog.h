@@ -145,8 +145,9 @@ class ZAV_MainParent_Dialog : public platform::CWnd {
   void ZAV_PostToViews(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) const;
   static void ZAV_PostToView(platform::HWND view, platform::UINT message, platform::WPARAM wParam,
                              platform::LPARAM lParam);
-  static void ZAV_PostToThread(platform::CWinThread* pThread, platform::UINT message, platform::WPARAM wParam,
-                               platform::LPARAM lParam);
+  // Nothing is posted to a thread not made, or deleted.
+  void ZAV_PostToWorker(ZAV_WorkerN workerN, platform::UINT message, platform::WPARAM wParam,
+                        platform::LPARAM lParam) const;
 
   const ZAV_WorkerThreadClasses ZAV_vZAV_WorkerThreadClasses;
   ZAV_FlightDataRecorder& ZAV_rZAV_FlightDataRecorder;
@@ -155,11 +156,8 @@ class ZAV_MainParent_Dialog : public platform::CWnd {
   platform::HWND ZAV_NormalViewPanel = 0;
   platform::HWND ZAV_WaypointsDialog = 0;
 
-  platform::CWinThread* ZAV_pZAV_Thread_COMAPI = nullptr;
-  platform::CWinThread* ZAV_pZAV_Thread_HUD = nullptr;
-  platform::CWinThread* ZAV_pZAV_Thread_FlyThePlane = nullptr;
-  platform::CWinThread* ZAV_pZAV_ThreadForThrottle = nullptr;
-  platform::CWinThread* ZAV_pZAV_Thread_MarkerTones = nullptr;
+  // By ZAV_WorkerN, made and resumed in that order.
+  std::array<platform::CWinThread*, ZAV_NWORKERS> ZAV_Threads{};
   bool ZAV_StartedUp = false;
   bool ZAV_ShutDownDone = false;
   bool ZAV_AllThreadsEnded = false;

@@ -11,6 +11,7 @@
 #include "ZAV_AutoPilot/ScreenReading/ZAV_FindGreen.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_RenderWindow.h"
 #include "ZAV_Platform/Core/Clock.h"
+#include "ZAV_Platform/Units/Units.h"
 #include "ZAV_Platform/Graphics/Gdi.h"
 
 using platform::CDC;
@@ -363,7 +364,7 @@ bool ZAV_ReadScreenHelper::ZAV_ReadBankFromCapture(double& value, const ZAV_Bank
   const POINT pivot = ZAV_Pivot.ZAV_GetTheValue();
   const double angle =
       std::atan2(static_cast<double>(pivot.y - lineEnd.y), static_cast<double>(lineEnd.x - pivot.x)) *
-      57.29577951309679;
+      platform::kDegreesPerRadianTwelvePlaces;
   value = sign * angle + offset;
   ZAV_SaveCapture("ZAV_ReadScreenHelper");
   return true;

@@ -6,6 +6,7 @@
 
 #include "ZAVLIB/ZAV_ScopedBeep.h"
 #include "ZAVLIB/ZAV_TimeStamp.h"
+#include "ZAV_AutoPilot/Flying/ZAV_EarthConstants.h"
 #include "ZAV_AutoPilot/Flying/ZAV_EstimatePosition.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_AutoPilot/Workers/ZAV_CameraRead.h"
@@ -22,7 +23,6 @@ const platform::CRuntimeClass ZAV_Thread_COMAPI::classZAV_Thread_COMAPI{
 
 namespace {
 
-constexpr double ZAV_METRES_PER_FOOT = 0.3048;
 // In-process server, in-process handler, local server.
 constexpr platform::DWORD ZAV_SERVER_CONTEXT =
     platform::CLSCTX_INPROC_SERVER | platform::CLSCTX_INPROC_HANDLER | platform::CLSCTX_LOCAL_SERVER;
@@ -257,7 +257,7 @@ void ZAV_Thread_COMAPI::ZAV_ProbeTerrain(bool& good) {
     double metres = 0.0;
     good = Succeeded(point->get_Altitude(&metres)) && good;
     point.Reset();
-    ZAV_vZAV_APIValues.TerrainAltitude = metres / ZAV_METRES_PER_FOOT;
+    ZAV_vZAV_APIValues.TerrainAltitude = metres / ZAV_MetresPerFoot;
     if (good && metres != 0.0) {
       break;
     }

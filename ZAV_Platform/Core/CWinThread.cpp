@@ -123,6 +123,10 @@ CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority, UINT 
 }
 
 DWORD WaitForThreads(std::initializer_list<const CWinThread*> threads, DWORD milliseconds) {
+  return WaitForThreads(std::span<const CWinThread* const>(threads.begin(), threads.size()), milliseconds);
+}
+
+DWORD WaitForThreads(std::span<const CWinThread* const> threads, DWORD milliseconds) {
   std::vector<DWORD> ids;
   for (const CWinThread* thread : threads) {
     if (thread != nullptr && thread->m_nThreadID != 0) {

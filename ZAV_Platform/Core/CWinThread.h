@@ -109,6 +109,7 @@ CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority = THRE
 
 // Waits for the threads to end (WaitForMultipleObjects on their handles, all
 // of them): WAIT_OBJECT_0 or WAIT_TIMEOUT. Null entries count as ended.
+DWORD WaitForThreads(std::span<const CWinThread* const> threads, DWORD milliseconds);
 DWORD WaitForThreads(std::initializer_list<const CWinThread*> threads, DWORD milliseconds);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // Time stamps, Sleep, timers, timed waits, waits for threads and beeps all ask
 // it, so a simulated clock can run an hour of flying in seconds.
 
+#include <cmath>
 #include <cstdint>
 #include <mutex>
 
@@ -31,6 +32,11 @@ class Clock {
   // Clock seconds per wall second; 0 for a clock that has no relation to
   // wall time (the simulated one).
   virtual double Rate() const = 0;
+  // The local time of day in seconds after midnight, running with the clock.
+  // Without wall time (the simulated clock) it is the clock's own time, so a
+  // run shows the same times every time: its first reading is 00:16:40.
+  virtual double TimeOfDay() { return std::fmod(Now(), kSecondsPerDay); }
+  static constexpr double kSecondsPerDay = 86400.0;
 
   // The platform's scheduling hooks, called with `lock` (the platform's one
   // lock) held. Not for the program's own use.
@@ -70,6 +76,7 @@ class ScopedClock {
 };
 
 inline double Now() { return CurrentClock().Now(); }
+inline double TimeOfDay() { return CurrentClock().TimeOfDay(); }
 inline void Sleep(std::uint32_t milliseconds) { CurrentClock().Sleep(milliseconds); }
 // Milliseconds on the clock, wrapping like the 32-bit counter it stands for.
 DWORD GetTickCount();

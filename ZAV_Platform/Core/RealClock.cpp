@@ -1,6 +1,8 @@
 #include "ZAV_Platform/Core/RealClock.h"
 
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <thread>
 
 #include "ZAV_Platform/Core/Kernel.h"
@@ -15,9 +17,28 @@ std::chrono::steady_clock::time_point Start() {
   static const auto start = std::chrono::steady_clock::now();
   return start;
 }
+
+// The system's local time of day, in seconds after midnight, at Start().
+double TimeOfDayAtStart() {
+  static const double seconds = [] {
+    Start();
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t whole = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&whole, &local);
+    const std::chrono::duration<double> fraction = now - std::chrono::system_clock::from_time_t(whole);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction.count();
+  }();
+  return seconds;
+}
 }  // namespace
 
-RealClock::RealClock(double rate) : rate_(rate > 0.0 ? rate : 1.0) { Start(); }
+RealClock::RealClock(double rate) : rate_(rate > 0.0 ? rate : 1.0) { TimeOfDayAtStart(); }
+
+double RealClock::TimeOfDay() {
+  const double elapsed = static_cast<double>(NowNanoseconds() - kEpochNanoseconds) / 1e9;
+  return std::fmod(TimeOfDayAtStart() + elapsed, kSecondsPerDay);
+}
 
 std::int64_t RealClock::NowNanoseconds() {
   const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - Start());

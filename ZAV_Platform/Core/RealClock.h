@@ -12,6 +12,8 @@ class RealClock final : public Clock {
   std::int64_t NowNanoseconds() override;
   void Sleep(std::uint32_t milliseconds) override;
   double Rate() const override { return rate_; }
+  // The system's local time of day when the clock started, and on at its rate.
+  double TimeOfDay() override;
 
   void Block(std::unique_lock<std::mutex>& lock, detail::ThreadRecord& self, std::int64_t deadline) override;
   void Wake(detail::ThreadRecord& thread) override;

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "ZAV_Platform/Core/Types.h"
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/Bitmap.h"
 #include "ZAV_Platform/Graphics/DeferredCapture.h"
+#include "ZAV_Platform/Graphics/DesktopCompositor.h"
+#include "ZAV_Platform/Graphics/DesktopWindow.h"
+#include "ZAV_Platform/Graphics/DesktopWindowList.h"
 
 namespace platform {
 
@@ -18,18 +18,20 @@ namespace platform {
 // with a client frame. A window's painter redraws its frame when the frame is
 // read while stale (after Invalidate). One lock guards everything, so a reader
 // on one thread never sees a frame half painted by another; painters run
-// under that lock and must not call back into the desktop.
+// under that lock and must not call back into the desktop. The windows and
+// their order are a DesktopWindowList, the picture they make a
+// DesktopCompositor.
 class VirtualDesktop {
  public:
-  using Painter = std::function<void(Bitmap& client)>;
+  using Painter = DesktopWindow::Painter;
 
   // The desktop window's handle, as the window registry knows it.
   static constexpr HWND kDesktopWindow = kDesktopWindowHandle;
-  static constexpr int kDefaultWidth = 2560;
-  static constexpr int kDefaultHeight = 1440;
+  static constexpr int kDefaultWidth = DesktopCompositor::kDefaultWidth;
+  static constexpr int kDefaultHeight = DesktopCompositor::kDefaultHeight;
   // What lies under no window, and a window's border and title bar.
-  static constexpr COLORREF kBackground = RGB(58, 68, 92);
-  static constexpr COLORREF kWindowFrame = RGB(200, 200, 204);
+  static constexpr COLORREF kBackground = DesktopCompositor::kBackground;
+  static constexpr COLORREF kWindowFrame = DesktopCompositor::kWindowFrame;
 
   VirtualDesktop();
 
@@ -53,8 +55,8 @@ class VirtualDesktop {
   // screen at kMinimisedLeft, kMinimisedTop, 160 x 28, the client area of no
   // size, so a capture of it gives nothing; restoring puts both back. Moving
   // or placing a minimised window restores it there.
-  static constexpr int kMinimisedLeft = -32000;
-  static constexpr int kMinimisedTop = -32000;
+  static constexpr int kMinimisedLeft = DesktopWindow::kMinimisedLeft;
+  static constexpr int kMinimisedTop = DesktopWindow::kMinimisedTop;
   bool Minimise(HWND window);
   bool Restore(HWND window);
   bool IsMinimised(HWND window) const;
@@ -62,10 +64,10 @@ class VirtualDesktop {
   bool SetPainter(HWND window, Painter painter);
   // A painter of parts: paints area (client coordinates) of the frame;
   // newPicture for the first part painted since the frame went stale.
-  using AreaPainter = std::function<void(Bitmap& client, const RECT& area, bool newPicture)>;
+  using AreaPainter = DesktopWindow::AreaPainter;
   // Takes the picture the window shows for painting later, anywhere:
   // newPicture as for the area painter.
-  using PictureTaker = std::function<DeferredCapture::PictureSource(bool newPicture)>;
+  using PictureTaker = DesktopWindow::PictureTaker;
   // A read of a rectangle of the window's client area through its own
   // device context paints only that rectangle; any other read paints the rest.
   // With a taker, a capture of a rectangle showing only the window's picture
@@ -103,43 +105,17 @@ class VirtualDesktop {
   void Reset();
 
  private:
-  struct Window {
-    RECT windowRect;
-    RECT clientRect;
-    Bitmap frame;
-    Painter painter;
-    AreaPainter areaPainter;
-    PictureTaker taker;
-    bool stale = true;
-    bool pictureTaken = false;  // the stale frame's picture has its values
-    std::vector<RECT> painted;  // parts painted while stale
-    std::optional<std::pair<RECT, RECT>> restored;  // window and client rectangles while minimised
-  };
-
-  Window* Find(HWND window);
-  const Window* Find(HWND window) const;
-  bool GetRect(HWND window, RECT Window::*which, RECT* rect) const;
-  bool RectLocked(HWND window, RECT Window::*which, RECT* rect) const;
-  void Refresh(Window& window);
-  void RefreshPart(Window& window, RECT area);
-  static void MarkStale(Window& window);
-  void RefreshAll();
-  bool ClientOrigin(HWND window, POINT* origin, int* width, int* height) const;
-  COLORREF ScreenPixelLocked(int x, int y) const;
-  // The windows top first, for reading many pixels.
-  std::vector<const Window*> TopFirst() const;
-  COLORREF ScreenPixelLocked(const std::vector<const Window*>& topFirst, int x, int y) const;
-  // Screen row y, columns [x, end), into out: runs of pixels from one source
-  // (a client frame, a window's border, the background) at a time.
-  void ReadRowLocked(const std::vector<const Window*>& topFirst, int y, int x, int end, COLORREF* out,
-                     bool keepWhereInvalid) const;
-  bool SetScreenPixelLocked(int x, int y, COLORREF colour);
+  // Under the lock, runs use on the window; false if there is none.
+  template <typename Use>
+  bool WithWindow(HWND window, Use use);
+  // As WithWindow, then marks the frame stale if change returns true (it
+  // changed what the frame shows).
+  template <typename Change>
+  bool Redraw(HWND window, Change change);
 
   mutable std::recursive_mutex mutex_;
-  int width_ = kDefaultWidth;
-  int height_ = kDefaultHeight;
-  std::map<HWND, Window> windows_;
-  std::vector<HWND> order_;  // bottom first
+  DesktopWindowList windows_;
+  DesktopCompositor screen_{windows_};
 };
 
 VirtualDesktop& Desktop();

@@ -2,15 +2,16 @@
 // The world's sphere and the units the simulator talks in: feet, knots,
 // feet per minute, degrees.
 
+#include "ZAV_Platform/Units/Units.h"
 #include "ZAV_Simulator/Model/Vec3.h"
 
 namespace simulator {
 
-inline constexpr double kEarthRadiusFt = 20902231.0;
-inline constexpr double kFeetPerNauticalMile = 6076.1155;
-inline constexpr double kMetresPerFoot = 0.3048;
-inline constexpr double kPi = 3.14159265358979323846;
-inline constexpr double kFeetPerSecondPerKnot = kFeetPerNauticalMile / 3600.0;
+using platform::kEarthRadiusFt;
+using platform::kFeetPerNauticalMile;
+using platform::kFeetPerSecondPerKnot;
+using platform::kMetresPerFoot;
+using platform::kPi;
 inline constexpr double kGravityFtPerS2 = 32.174;
 inline constexpr double kSecondsPerMinute = 60.0;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "ZAV_Platform/Units/Units.h"
 #include "ZAV_Simulator/Render/PixelFont.h"
 #include "ZAV_Simulator/Render/SceneRenderer.h"
 
@@ -14,8 +15,7 @@ namespace {
 
 using platform::Bitmap;
 using platform::COLORREF;
-
-constexpr double kDegrees = 3.141592653589 / 180.0;
+using platform::kRadiansPerDegreeTwelvePlaces;
 
 int Round(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
@@ -223,7 +223,7 @@ struct Painter {
         const double squared = dx * dx + dy * dy;
         if (squared < inner * inner || squared > outer * outer) continue;
         if (std::abs(std::hypot(dx, dy) - radius) > halfThickness) continue;
-        double angle = std::atan2(dy, dx) / kDegrees - from;
+        double angle = std::atan2(dy, dx) / kRadiansPerDegreeTwelvePlaces - from;
         angle = std::fmod(angle, 360.0);
         if (angle < 0) angle += 360.0;
         if (angle <= span) bitmap.bitmap.SetPixel(x, y, c);
@@ -239,7 +239,7 @@ struct Painter {
     const double r = layout.BankRadius();
     const double tick = std::max(5.0, r * 0.05);
     for (int mark : {-60, -45, -30, -20, -10, 0, 10, 20, 30, 45, 60}) {
-      const double a = (90.0 + mark + values.bankDeg) * kDegrees;
+      const double a = (90.0 + mark + values.bankDeg) * kRadiansPerDegreeTwelvePlaces;
       const double length = (mark % 30 == 0) ? tick * 2 : tick;
       Line(bitmap, c.x + (r + 4) * std::cos(a), c.y - (r + 4) * std::sin(a), c.x + (r + 4 + length) * std::cos(a),
            c.y - (r + 4 + length) * std::sin(a), HudRenderer::kDecoration, c.x, c.y, 1e9, 1);
@@ -260,8 +260,8 @@ struct Painter {
     const platform::POINT c = layout.Centre();
     const double clip = layout.AttitudeRadius();
     const double f = layout.FocalLength();
-    const double cosBank = std::cos(values.bankDeg * kDegrees);
-    const double sinBank = std::sin(values.bankDeg * kDegrees);
+    const double cosBank = std::cos(values.bankDeg * kRadiansPerDegreeTwelvePlaces);
+    const double sinBank = std::sin(values.bankDeg * kRadiansPerDegreeTwelvePlaces);
     const double s = layout.SmallerSide();
     // The horizon line reaches beyond the arc but stays clear of the heading
     // row's capture above it.
@@ -269,8 +269,8 @@ struct Painter {
     const int first = static_cast<int>(std::floor((values.pitchDeg - 30) / 5.0)) * 5;
     for (int p = first; p <= first + 60; p += 5) {
       if (p < -90 || p > 90) continue;
-      const double rel = (p - values.pitchDeg) * kDegrees;
-      if (std::abs(rel) >= 80 * kDegrees) continue;
+      const double rel = (p - values.pitchDeg) * kRadiansPerDegreeTwelvePlaces;
+      if (std::abs(rel) >= 80 * kRadiansPerDegreeTwelvePlaces) continue;
       // The ladder rung's centre: straight ahead at elevation p, seen pitched.
       const double offset = f * std::tan(rel);
       const double mx = c.x - offset * sinBank;

@@ -11,11 +11,13 @@
 #include <emmintrin.h>
 #endif
 
+#include "ZAV_Platform/Units/Units.h"
+
 namespace simulator {
 
 namespace {
 
-constexpr double kDegrees = 3.141592653589 / 180.0;
+using platform::kRadiansPerDegreeTwelvePlaces;
 constexpr double kFieldSizeFt = 2600.0;
 constexpr double kHazeDistanceFt = 40000.0;
 
@@ -45,7 +47,8 @@ constexpr std::size_t kPaintIndex = kFieldCount + 1;
 constexpr std::size_t kGroundCount = kFieldCount + 2;
 
 std::uint32_t Hash(std::int64_t a, std::int64_t b) {
-  auto h = static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full;
+  auto h =
+      static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full;
   h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;
   h ^= h >> 32;
@@ -205,18 +208,18 @@ void SceneRenderer::Render(const HudValues& given, double focalLength, platform:
   const int height = bitmap.Height();
   const double cx = width / 2;
   const double cy = height / 2;
-  const double sinBank = std::sin(values.bankDeg * kDegrees);
-  const double cosBank = std::cos(values.bankDeg * kDegrees);
-  const double sinPitch = std::sin(values.pitchDeg * kDegrees);
-  const double cosPitch = std::cos(values.pitchDeg * kDegrees);
-  const double sinHeading = std::sin(values.headingDeg * kDegrees);
-  const double cosHeading = std::cos(values.headingDeg * kDegrees);
+  const double sinBank = std::sin(values.bankDeg * kRadiansPerDegreeTwelvePlaces);
+  const double cosBank = std::cos(values.bankDeg * kRadiansPerDegreeTwelvePlaces);
+  const double sinPitch = std::sin(values.pitchDeg * kRadiansPerDegreeTwelvePlaces);
+  const double cosPitch = std::cos(values.pitchDeg * kRadiansPerDegreeTwelvePlaces);
+  const double sinHeading = std::sin(values.headingDeg * kRadiansPerDegreeTwelvePlaces);
+  const double cosHeading = std::cos(values.headingDeg * kRadiansPerDegreeTwelvePlaces);
   const double eye = values.heightAboveGroundFt;
   double runwaySin = 0;
   double runwayCos = 1;
   if (values.runway) {
-    runwaySin = std::sin(values.runway->headingDeg * kDegrees);
-    runwayCos = std::cos(values.runway->headingDeg * kDegrees);
+    runwaySin = std::sin(values.runway->headingDeg * kRadiansPerDegreeTwelvePlaces);
+    runwayCos = std::cos(values.runway->headingDeg * kRadiansPerDegreeTwelvePlaces);
   }
   // Every pixel's colour comes from its own ray alone (the field cache
   // below only spares recomputing the same cell), so a part of the picture

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ZAVLIB/ZAV_InterlockedObject.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_AutoSensitivityOff.h"
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
+#include "ZAV_Platform/Core/Clock.h"
 #include "ZAV_Platform/Core/MessageQueue.h"
+#include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/Bitmap.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
@@ -30,16 +33,16 @@ using platform::UINT;
 using platform::WPARAM;
 using View = ZAV_DiagnosticView_Dialog;
 
-constexpr ZAV_TimeOfDay kTime{9, 5, 7};
+// The simulated clock's time of day when the tests run: 09:05:07.
+constexpr std::uint32_t kTimeOfDayMilliseconds = ((9 * 60 + 5) * 60 + 7) * 1000;
 
-// The view at a fixed time of day, counting its refreshes.
+// The view counting its refreshes.
 class TestView : public View {
  public:
   int refreshes = 0;
 
  protected:
   void ZAV_Refresh(UINT /*message*/) override { ++refreshes; }
-  ZAV_TimeOfDay ZAV_GetTimeOfDay() const override { return kTime; }
 };
 
 // Every option and auto-sensitivity flag as it was, whatever a test changed.
@@ -70,6 +73,7 @@ class SavedFlags {
 class ZAV_DiagnosticView_DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    platform::Sleep(kTimeOfDayMilliseconds - static_cast<std::uint32_t>(platform::Now() * 1000));
     mainWindow_.Create("Ornavel");
     view_.ZAV_Create(mainWindow_.m_hWnd);
   }
@@ -102,6 +106,8 @@ class ZAV_DiagnosticView_DialogTest : public ::testing::Test {
   }
 
   SavedFlags savedFlags_;
+  platform::SimulatedClock clock_;
+  platform::ScopedClock scopedClock_{clock_};
   RecordingView mainWindow_;
   TestView view_;
 };

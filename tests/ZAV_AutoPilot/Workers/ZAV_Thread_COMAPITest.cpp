@@ -11,6 +11,7 @@
 
 #include "FakeAutomationServer.h"
 #include "WorkersTestSupport.h"
+#include "ZAV_AutoPilot/Flying/ZAV_EarthConstants.h"
 #include "ZAV_AutoPilot/Flying/ZAV_EstimatePosition.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
@@ -22,7 +23,7 @@ using workers_test::Answers;
 using workers_test::Asked;
 using workers_test::RunFor;
 
-constexpr double kMetre = 1.0 / 0.3048;
+constexpr double kMetre = 1.0 / ZAV_MetresPerFoot;
 
 // The fields the position estimate writes, with their flags.
 bool SameDerivedValues(const ZAV_APIValues& a, const ZAV_APIValues& b) {

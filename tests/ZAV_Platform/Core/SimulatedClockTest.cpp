@@ -28,6 +28,17 @@ TEST(SimulatedClockConcurrency, StartsAtAThousandSecondsAndJumpsOverSleeps) {
   EXPECT_EQ(Now(), 4600.0);
 }
 
+// A run's local times are the clock's own, the same in every run.
+TEST(SimulatedClockConcurrency, TheTimeOfDayIsTheClocksTimeWrappedAtMidnight) {
+  SimulatedClock clock;
+  ScopedClock scope(clock);
+  EXPECT_EQ(TimeOfDay(), 1000.0);
+  Sleep(85'400'000);
+  EXPECT_EQ(TimeOfDay(), 0.0);
+  Sleep(32'707'000);
+  EXPECT_EQ(TimeOfDay(), 9 * 3600.0 + 5 * 60.0 + 7.0);
+}
+
 // Three sleepers with equal and different wake times, and a yielder: who runs
 // when is fixed by creation order and the clock alone.
 std::string Interleaving() {
@@ -97,6 +108,8 @@ TEST(RealClock, RunsForwardFromAThousandSeconds) {
   EXPECT_GE(first, 1000.0);
   EXPECT_GE(second, first);
   EXPECT_EQ(clock.Rate(), 2.0);
+  EXPECT_GE(clock.TimeOfDay(), 0.0);
+  EXPECT_LT(clock.TimeOfDay(), Clock::kSecondsPerDay);
 }
 
 TEST(RealClockConcurrency, NoWakeIsLostWhetherTheWaiterWatchesOrSleeps) {

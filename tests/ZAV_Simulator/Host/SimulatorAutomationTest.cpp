@@ -40,7 +40,7 @@ ZAV_APIValues ReadLikeTheAutopilot(platform::IApplicationGE& application) {
   if (application.GetPointOnTerrainFromScreenCoords(0.0, -1.0, point.put()) == platform::S_OK && point) {
     double metres = 0;
     good = good && point->get_Altitude(&metres) == platform::S_OK;
-    values.TerrainAltitude = metres / 0.3048;
+    values.TerrainAltitude = metres / kMetresPerFoot;
   }
   if (!camera) {
     ADD_FAILURE() << "no camera";
@@ -54,7 +54,7 @@ ZAV_APIValues ReadLikeTheAutopilot(platform::IApplicationGE& application) {
   good = good && camera->get_Tilt(&values.Tilt) == platform::S_OK;
   good = good && camera->get_Azimuth(&values.Azimuth) == platform::S_OK;
   EXPECT_TRUE(good);
-  values.Range = range / 0.3048;
+  values.Range = range / kMetresPerFoot;
   if (values.Azimuth < 0) {
     values.Azimuth += 360;
   }

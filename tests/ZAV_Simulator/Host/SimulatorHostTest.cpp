@@ -155,7 +155,7 @@ TEST(SimulatorHostConcurrency, AnswersAutomationAndShowsItsWorkInProcessTimes) {
     camera->get_Range(&rangeMetres);
     camera->get_Tilt(&values.Tilt);
     camera->get_Azimuth(&values.Azimuth);
-    values.Range = rangeMetres / 0.3048;
+    values.Range = rangeMetres / kMetresPerFoot;
     values.Azimuth += values.Azimuth < 0 ? 360 : 0;
     ZAV_EstimatePosition(values);
     const TruthSnapshot truth = host.Observe();  // same moment: nothing ran in between

@@ -19,7 +19,8 @@ TEST(EarthTest, MovingAlongAHeadingCoversTheDistanceInThatDirection) {
   struct Case {
     double latitude, longitude, heading, distanceFt;
   };
-  const Case cases[] = {{0, 0, 0, 6076.1155 * 60}, {45, 10, 90, 10000}, {-60, 179.99, 90, 50000}, {89.99, 0, 0, 20000}};
+  const Case cases[] = {
+      {0, 0, 0, kFeetPerNauticalMile * 60}, {45, 10, 90, 10000}, {-60, 179.99, 90, 50000}, {89.99, 0, 0, 20000}};
   for (const Case& c : cases) {
     const Vec3 start = UnitVector(c.latitude, c.longitude);
     const Vec3 end = MoveAlong(start, c.heading, c.distanceFt);
@@ -29,7 +30,7 @@ TEST(EarthTest, MovingAlongAHeadingCoversTheDistanceInThatDirection) {
     }
   }
   // One degree of latitude is about 60 nautical miles on this sphere.
-  EXPECT_NEAR(ToLatLon(MoveAlong(UnitVector(0, 0), 0, 6076.1155 * 60)).latitude, 1.0, 1e-3);
+  EXPECT_NEAR(ToLatLon(MoveAlong(UnitVector(0, 0), 0, kFeetPerNauticalMile * 60)).latitude, 1.0, 1e-3);
 }
 
 TEST(EarthTest, WrapsAnglesIntoTheirRanges) {

@@ -51,7 +51,7 @@ TEST(TerrainTest, RunwaysAndTheirSurroundingsAreLevelAtTheAirportsElevation) {
 // that), and a 5% climb from the far end is clear.
 TEST(TerrainTest, ApproachesAndDeparturesAreClearOfTheGround) {
   const Terrain& terrain = World();
-  const double glideSlope = std::tan(3.0 * kPi / 180.0);
+  const double glideSlope = std::tan(Radians(3.0));
   for (const Runway& runway : terrain.Runways()) {
     for (double distance = 0; distance <= 15 * kFeetPerNauticalMile; distance += 250) {
       for (double across : {-2000.0, 0.0, 2000.0}) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ZAV_Platform/Units/Units.h"
 #include "ZAV_Simulator/Render/PixelFont.h"
 
 namespace simulator::test {
@@ -234,7 +235,7 @@ std::optional<double> ReadBank(const Bitmap& window, const HudReaderModel::Bank&
       continue;
     }
     const Pt r{q.x + w.result.x, q.y + w.result.y};
-    const double angle = std::atan2(bank.pivotY - r.y, r.x - bank.pivotX) * 57.29577951309679;
+    const double angle = std::atan2(bank.pivotY - r.y, r.x - bank.pivotX) * platform::kDegreesPerRadianTwelvePlaces;
     double value = w.sign * angle + w.offset;
     while (value > 180.0) value -= 360.0;
     while (value < -180.0) value += 360.0;
