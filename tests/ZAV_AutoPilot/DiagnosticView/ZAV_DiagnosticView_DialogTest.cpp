@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ZAVLIB/Controls/ZAV_NumberSlider_ChildDialog.h"
 #include "ZAVLIB/ZAV_InterlockedObject.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_AutoSensitivityOff.h"
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
@@ -15,7 +16,6 @@
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/Bitmap.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
-#include "ZAV_UI/ControlLogic/ZAV_NumberSlider_ChildDialog.h"
 #include "tests/ZAV_AutoPilot/MainWindow/RecordingView.h"
 
 // Found by the vectors' comparison, so outside the unnamed namespace.

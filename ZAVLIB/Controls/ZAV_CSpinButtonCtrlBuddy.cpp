@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_CSpinButtonCtrlBuddy.h"
+#include "ZAVLIB/Controls/ZAV_CSpinButtonCtrlBuddy.h"
 
 #include <algorithm>
 

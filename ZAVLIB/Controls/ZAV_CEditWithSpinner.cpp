@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_CEditWithSpinner.h"
+#include "ZAVLIB/Controls/ZAV_CEditWithSpinner.h"
 
 #include <algorithm>
 #include <limits>

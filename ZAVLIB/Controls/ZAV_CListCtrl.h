@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ZAVLIB/Controls/ZAV_ListDragPayload.h"
 #include "ZAV_Platform/Core/Types.h"
-#include "ZAV_UI/ControlLogic/ZAV_ListDragPayload.h"
 
 class ZAV_CListCtrl {
  public:

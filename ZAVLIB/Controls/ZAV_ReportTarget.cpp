@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_ReportTarget.h"
+#include "ZAVLIB/Controls/ZAV_ReportTarget.h"
 
 #include <utility>
 

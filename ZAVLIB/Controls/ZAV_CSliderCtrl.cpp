@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_CSliderCtrl.h"
+#include "ZAVLIB/Controls/ZAV_CSliderCtrl.h"
 
 #include <limits>
 #include <utility>

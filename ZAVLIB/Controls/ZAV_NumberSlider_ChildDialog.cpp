@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_NumberSlider_ChildDialog.h"
+#include "ZAVLIB/Controls/ZAV_NumberSlider_ChildDialog.h"
 
 platform::LPARAM ZAV_NumberSlider_ChildDialog::ZAV_Pack(std::int32_t value, std::int32_t fineValue) {
   const std::uint32_t packed =

@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_GenericChildDialog.h"
+#include "ZAVLIB/Controls/ZAV_GenericChildDialog.h"
 
 #include <cstddef>
 

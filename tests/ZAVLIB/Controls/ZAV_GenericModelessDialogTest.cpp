@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_GenericModelessDialog.h"
+#include "ZAVLIB/Controls/ZAV_GenericModelessDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(ZAV_GenericModelessDialogDeathTest, AnOwnersPointerChangedBehindTheDialogsB
         // `second` goes first and clears the pointer; `first` then finds it is no longer named.
       },
       zavlib_test::FailedCheck("*ZAV_ppZAV_GenericModelessDialog == this",
-                               "ZAV_UI/ControlLogic/ZAV_GenericModelessDialog.cpp"));
+                               "ZAVLIB/Controls/ZAV_GenericModelessDialog.cpp"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_ToggleButton.h"
+#include "ZAVLIB/Controls/ZAV_ToggleButton.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_ListDragPayload.h"
+#include "ZAVLIB/Controls/ZAV_ListDragPayload.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 
 #include <cstdint>
 
+#include "ZAVLIB/Controls/ZAV_CEditWithSpinner.h"
+#include "ZAVLIB/Controls/ZAV_CSliderCtrl.h"
+#include "ZAVLIB/Controls/ZAV_GenericChildDialog.h"
+#include "ZAVLIB/Controls/ZAV_ReportTarget.h"
 #include "ZAV_Platform/Core/Types.h"
-#include "ZAV_UI/ControlLogic/ZAV_CEditWithSpinner.h"
-#include "ZAV_UI/ControlLogic/ZAV_CSliderCtrl.h"
-#include "ZAV_UI/ControlLogic/ZAV_GenericChildDialog.h"
-#include "ZAV_UI/ControlLogic/ZAV_ReportTarget.h"
 
 class ZAV_NumberSlider_ChildDialog : public ZAV_GenericChildDialog {
  public:

@@ -1,11 +1,11 @@
-#include "ZAV_UI/ControlLogic/ZAV_ToggleButton.h"
+#include "ZAVLIB/Controls/ZAV_ToggleButton.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "tests/ZAVLIB/Controls/PostedMessages.h"
 #include "tests/ZAVLIB/FailedCheckMessage.h"
-#include "tests/ZAV_UI/ControlLogic/PostedMessages.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST(ZAV_ToggleButtonDeathTest, ALookThatDoesNotFollowTheStateIsABrokenInvariant
   look.followsOrders = false;
   ZAV_ToggleButton button(look.Look());
   EXPECT_DEATH(button.ZAV_OnClick(), zavlib_test::FailedCheck("((State & 0x0004) != 0) == IsPressed",
-                                                              "ZAV_UI/ControlLogic/ZAV_ToggleButton.cpp"));
+                                                              "ZAVLIB/Controls/ZAV_ToggleButton.cpp"));
 }
 
 }  // namespace

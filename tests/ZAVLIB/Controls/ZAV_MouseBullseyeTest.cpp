@@ -1,10 +1,10 @@
-#include "ZAV_UI/ControlLogic/ZAV_MouseBullseye.h"
+#include "ZAVLIB/Controls/ZAV_MouseBullseye.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tests/ZAV_UI/ControlLogic/PostedMessages.h"
+#include "tests/ZAVLIB/Controls/PostedMessages.h"
 
 namespace {
 

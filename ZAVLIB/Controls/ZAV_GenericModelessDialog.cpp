@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_GenericModelessDialog.h"
+#include "ZAVLIB/Controls/ZAV_GenericModelessDialog.h"
 
 #include "ZAVLIB/ZAV_Check.h"
 

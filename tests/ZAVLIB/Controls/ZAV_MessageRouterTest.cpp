@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_MessageRouter.h"
+#include "ZAVLIB/Controls/ZAV_MessageRouter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "ZAV_Platform/Core/Window.h"
-#include "tests/ZAV_UI/ControlLogic/PostedMessages.h"
+#include "tests/ZAVLIB/Controls/PostedMessages.h"
 
 namespace {
 

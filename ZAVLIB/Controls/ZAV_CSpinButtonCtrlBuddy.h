@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "ZAV_UI/ControlLogic/ZAV_ReportTarget.h"
+#include "ZAVLIB/Controls/ZAV_ReportTarget.h"
 
 class ZAV_CSpinButtonCtrlBuddy {
  public:

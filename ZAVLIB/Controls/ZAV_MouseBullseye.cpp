@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_MouseBullseye.h"
+#include "ZAVLIB/Controls/ZAV_MouseBullseye.h"
 
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_Platform/Core/Window.h"

@@ -8,8 +8,8 @@
 
 #include <functional>
 
+#include "ZAVLIB/Controls/ZAV_ReportTarget.h"
 #include "ZAV_Platform/Core/Types.h"
-#include "ZAV_UI/ControlLogic/ZAV_ReportTarget.h"
 
 class ZAV_ToggleButton {
  public:

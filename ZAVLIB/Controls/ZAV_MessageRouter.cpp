@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_MessageRouter.h"
+#include "ZAVLIB/Controls/ZAV_MessageRouter.h"
 
 #include <algorithm>
 #include <utility>

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ZAV_UI/ControlLogic/ZAV_ReportTarget.h"
+#include "ZAVLIB/Controls/ZAV_ReportTarget.h"
 
 class ZAV_CSliderCtrl {
  public:

@@ -16,10 +16,10 @@
 #include <string>
 #include <string_view>
 
+#include "ZAVLIB/Controls/ZAV_CSpinButtonCtrlBuddy.h"
+#include "ZAVLIB/Controls/ZAV_ReportTarget.h"
 #include "ZAVLIB/ZAV_InterlockedLong.h"
 #include "ZAV_Platform/Core/Types.h"
-#include "ZAV_UI/ControlLogic/ZAV_CSpinButtonCtrlBuddy.h"
-#include "ZAV_UI/ControlLogic/ZAV_ReportTarget.h"
 
 class ZAV_CEditWithSpinner {
  public:

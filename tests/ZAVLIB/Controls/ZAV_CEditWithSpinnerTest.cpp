@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_CEditWithSpinner.h"
+#include "ZAVLIB/Controls/ZAV_CEditWithSpinner.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ZAV_UI/ControlLogic/PostedMessages.h"
+#include "tests/ZAVLIB/Controls/PostedMessages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_CListCtrl.h"
+#include "ZAVLIB/Controls/ZAV_CListCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_GenericChildDialog.h"
+#include "ZAVLIB/Controls/ZAV_GenericChildDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(ZAV_GenericChildDialogTest, ReadingTheControlsHoldsTheLockAndReleasesIt) {
 TEST(ZAV_GenericChildDialogDeathTest, AChildWithoutAParentIsABrokenInvariant) {
   Panel panel;
   EXPECT_DEATH(panel.ZAV_Create(nullptr, 1033, {0, 0, 10, 10}, 5, 5),
-               zavlib_test::FailedCheck("pParent != NULL", "ZAV_UI/ControlLogic/ZAV_GenericChildDialog.cpp"));
+               zavlib_test::FailedCheck("pParent != NULL", "ZAVLIB/Controls/ZAV_GenericChildDialog.cpp"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ZAV_UI/ControlLogic/ZAV_CSpinButtonCtrlBuddy.h"
+#include "ZAVLIB/Controls/ZAV_CSpinButtonCtrlBuddy.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ZAV_Platform/Core/Window.h"
+#include "tests/ZAVLIB/Controls/PostedMessages.h"
 #include "tests/ZAVLIB/FailedCheckMessage.h"
-#include "tests/ZAV_UI/ControlLogic/PostedMessages.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST(ZAV_CSpinButtonCtrlBuddyDeathTest, AReportThatCannotBePostedEndsTheProgram)
   EXPECT_DEATH(spinner.ZAV_OnArrow(true),
                zavlib_test::FailedCheck(
                    "platform::PostMessage(ZAV_pCWnd_PostMessagesHere, ZAV_NewValue_MsgId, ZAV_CtrlId, value)",
-                   "ZAV_UI/ControlLogic/ZAV_ReportTarget.cpp"));
+                   "ZAVLIB/Controls/ZAV_ReportTarget.cpp"));
 }
 
 }  // namespace
