@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -373,6 +376,40 @@ TEST_F(ZAV_DiagnosticView_DialogTest, CheckBoxesSetTheirOptionOrRequestAndTellTh
   view_.ZAV_SetAutoSensitivityOff(ZAV_ROW_BANK, true);
   EXPECT_TRUE(ZAV_BankAutoSensitivityOff.load());
   EXPECT_TRUE(view_.ZAV_IsAutoSensitivityOff(ZAV_ROW_BANK));
+}
+
+// Every run starts with the same options, shown by their boxes; each box is bound to its own
+// option, so one wired to another would set the wrong one.
+TEST_F(ZAV_DiagnosticView_DialogTest, EachOptionBoxShowsItsOptionFromTheStartAndSetsOnlyThatOne) {
+  struct Case {
+    int boxId;
+    const std::atomic<bool>* option;
+    bool atStart;
+  };
+  const Case cases[] = {
+      {1101, &ZAV_SaveBitmapsEnabled, false},   {1090, &ZAV_FlashStickPositionEnabled, false},
+      {1092, &ZAV_FlyInvertedEnabled, false},   {1091, &ZAV_FlightDataRecorderEnabled, false},
+      {1084, &ZAV_BeepsEnabled, false},         {1086, &ZAV_COMAPIReadingEnabled, true},
+      {1102, &ZAV_ScanHUDEnabled, true},        {1076, &ZAV_AutoSensitivityEnabled, true},
+      {1097, &ZAV_MarkerTonesEnabled, true},
+  };
+  const auto options = [&cases] {
+    std::vector<bool> values;
+    for (const Case& c : cases) {
+      values.push_back(c.option->load());
+    }
+    return values;
+  };
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    SCOPED_TRACE(c.boxId);
+    EXPECT_EQ(view_.ZAV_IsChecked(c.boxId), c.atStart);
+    std::vector<bool> expected = options();
+    expected[n] = !c.atStart;
+    view_.ZAV_SetCheckBox(c.boxId, !c.atStart);
+    EXPECT_EQ(options(), expected);
+    view_.ZAV_SetCheckBox(c.boxId, c.atStart);
+  }
 }
 
 TEST_F(ZAV_DiagnosticView_DialogTest, RadioGroupsSetTheModeWordAndTheAircraft) {
