@@ -40,7 +40,7 @@ function(ornavel_library name)
 endfunction()
 
 # ornavel_test_folder(<target> [DEPS <targets>...]): one GoogleTest program of
-# every .cpp in the calling folder.
+# every .cpp in the calling folder, with the shared helpers of tests/Support.
 function(ornavel_test_folder name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -48,6 +48,7 @@ function(ornavel_test_folder name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ornavel_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ornavel_options ornavel_test_support ${ARG_DEPS} GTest::gtest GTest::gtest_main
+    GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

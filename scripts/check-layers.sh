@@ -9,7 +9,7 @@ root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 # include itself, the layers it lists and, through them, what those may include; test folders pass
 # nothing on. A listed folder that is no layer of its own stands for every layer under it.
 # Qt: the layers that may include Qt (<Q...> and the moc's files); a build without Qt leaves them out.
-table='
+table=$(cat <<'TABLE'
 # layer                         Qt  may include
 ZAV_Platform/Core               -
 ZAV_Platform/Graphics           -   ZAV_Platform/Core
@@ -32,21 +32,30 @@ ZAV_Simulator/Host              -   ZAV_Simulator/Render ZAV_Simulator/Model
 ZAV_UI                          Qt  ZAV_AutoPilot ZAV_Simulator ZAVLIB/Controls
 app                             -   ZAV_AutoPilot ZAV_Simulator ZAVLIB/Controls
 app/Qt                          Qt  app ZAV_UI
+# main hands the Qt part to the command line when it is built.
 app/main.cpp                    -   app app/Qt
+# The developer tool's commands, over the template generation.
 app/Commands/Tool               -   app tools
 tools                           -   app
-bench                           -   app tests/Support
+bench                           -   app tests/Support tests/ZAV_AutoPilot/Threads/WorkerThreadsScenario.h
 fuzz                            -   app
 tests/Support                   -   ZAV_AutoPilot ZAV_Simulator ZAVLIB/Controls
 tests/ZAV_Platform              -   ZAV_Platform tests/Support
 tests/ZAVLIB                    -   ZAVLIB ZAVLIB/Controls tests/Support
+# The templates checked against what the tool generates.
 tests/ZAV_MatchCharacters       -   ZAV_MatchCharacters tools tests/Support
+# The autopilot's threads flown against the simulator.
 tests/ZAV_AutoPilot             -   ZAV_AutoPilot ZAV_Simulator tests/Support
+# The worker threads scenario, which the spine benchmark runs too.
+tests/ZAV_AutoPilot/Threads/WorkerThreadsScenario.h -  ZAV_AutoPilot/Threads
+# The automation server read back through the autopilot's position estimate.
 tests/ZAV_Simulator             -   ZAV_Simulator ZAV_AutoPilot/Flying tests/Support
+# The flight plan dialog flying a plan headless.
 tests/ZAV_UI                    Qt  ZAV_UI app tests/Support
 tests/app                       -   app tests/Support
 tests/app/Qt                    Qt  app/Qt tests/app tests/Support
-'
+TABLE
+)
 
 cd "$root"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "ZAV_Platform/Core/Window.h"
-#include "tests/ZAVLIB/Controls/PostedMessages.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
+#include "tests/Support/PostedMessages.h"
 
 namespace {
 
-using controllogic_test::PostedMessages;
-using controllogic_test::Report;
+using test_support::PostedMessages;
+using test_support::Report;
 
 constexpr platform::UINT kNewValue = platform::WM_APP + 6;
 constexpr platform::WPARAM kCtrlId = 1017;
@@ -95,7 +95,7 @@ TEST(ZAV_CSpinButtonCtrlBuddyDeathTest, AReportThatCannotBePostedEndsTheProgram)
   ZAV_CSpinButtonCtrlBuddy spinner;
   spinner.ZAV_PostMessagesHere = ZAV_ReportTarget(gone, kNewValue, kCtrlId);
   EXPECT_DEATH(spinner.ZAV_OnArrow(true),
-               zavlib_test::FailedCheck(
+               test_support::FailedCheck(
                    "platform::PostMessage(ZAV_pCWnd_PostMessagesHere, ZAV_NewValue_MsgId, ZAV_CtrlId, value)",
                    "ZAVLIB/Controls/ZAV_ReportTarget.cpp"));
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(ZAV_GenericChildDialogTest, ReadingTheControlsHoldsTheLockAndReleasesIt) {
 TEST(ZAV_GenericChildDialogDeathTest, AChildWithoutAParentIsABrokenInvariant) {
   Panel panel;
   EXPECT_DEATH(panel.ZAV_Create(nullptr, 1033, {0, 0, 10, 10}, 5, 5),
-               zavlib_test::FailedCheck("pParent != NULL", "ZAVLIB/Controls/ZAV_GenericChildDialog.cpp"));
+               test_support::FailedCheck("pParent != NULL", "ZAVLIB/Controls/ZAV_GenericChildDialog.cpp"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(ZAV_GenericModelessDialogDeathTest, AnOwnersPointerChangedBehindTheDialogsB
         ZAV_GenericModelessDialog second(&owners);
         // `second` goes first and clears the pointer; `first` then finds it is no longer named.
       },
-      zavlib_test::FailedCheck("*ZAV_ppZAV_GenericModelessDialog == this",
+      test_support::FailedCheck("*ZAV_ppZAV_GenericModelessDialog == this",
                                "ZAVLIB/Controls/ZAV_GenericModelessDialog.cpp"));
 }
 

@@ -6,11 +6,13 @@
 
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "ZAV_Platform/Core/Window.h"
-#include "tests/ZAVLIB/Controls/PostedMessages.h"
+#include "tests/Support/DispatchWaiting.h"
+#include "tests/Support/PostedMessages.h"
 
 namespace {
 
-using controllogic_test::Report;
+using test_support::DispatchWaiting;
+using test_support::Report;
 
 constexpr platform::UINT kControlValue = platform::WM_APP + 3;
 constexpr platform::UINT kOther = platform::WM_APP + 30;
@@ -26,14 +28,6 @@ struct Listener {
   }};
 };
 
-// Runs every message posted to the test's thread.
-void DispatchAll() {
-  platform::MSG msg;
-  while (platform::PeekMessage(&msg, 0, 0, 0, platform::PM_REMOVE)) {
-    platform::DispatchMessage(&msg);
-  }
-}
-
 TEST(ZAV_MessageRouterTest, AMessageReachesEveryRouterRegisteredForItAndItsSource) {
   Listener diagnosticView, normalView, elsewhere;
   ZAV_MessageRouter::ZAV_Register(diagnosticView.router.ZAV_GetSafeHwnd(), kControlValue, kMainWindow);
@@ -42,7 +36,7 @@ TEST(ZAV_MessageRouterTest, AMessageReachesEveryRouterRegisteredForItAndItsSourc
   ZAV_MessageRouter::ZAV_Register(elsewhere.router.ZAV_GetSafeHwnd(), kOther, kMainWindow);
 
   ZAV_MessageRouter::ZAV_Route(kControlValue, kMainWindow, 1017, 270);
-  DispatchAll();
+  DispatchWaiting();
   EXPECT_EQ(diagnosticView.heard, (std::vector<Report>{{kControlValue, 1017, 270}}));
   EXPECT_EQ(normalView.heard, diagnosticView.heard);
   EXPECT_TRUE(elsewhere.heard.empty());
@@ -71,7 +65,7 @@ TEST(ZAV_MessageRouterTest, ADestroyedRouterTakesItsRegistrationsAlong) {
   EXPECT_FALSE(ZAV_MessageRouter::ZAV_IsRegistered(goneWindow, kControlValue, kOtherSource));
   EXPECT_TRUE(ZAV_MessageRouter::ZAV_IsRegistered(staying.router.ZAV_GetSafeHwnd(), kControlValue, kOtherSource));
   ZAV_MessageRouter::ZAV_Route(kControlValue, kOtherSource, 5, 6);
-  DispatchAll();
+  DispatchWaiting();
   EXPECT_EQ(staying.heard, (std::vector<Report>{{kControlValue, 5, 6}}));
 }
 
@@ -82,7 +76,7 @@ TEST(ZAV_MessageRouterTest, AFullQueueLosesTheMessageWithoutEndingTheProgram) {
   while (platform::PostMessage(window, kControlValue, 0, 0)) {
   }
   ZAV_MessageRouter::ZAV_Route(kOther, kOtherSource, 1, 2);
-  DispatchAll();
+  DispatchWaiting();
   EXPECT_EQ(flooded.heard.size(), platform::kMaxPostedMessages);
   EXPECT_EQ(flooded.heard.back().message, kControlValue);
 }

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/ZAVLIB/Controls/PostedMessages.h"
+#include "tests/Support/PostedMessages.h"
 
 namespace {
 
-using controllogic_test::PostedMessages;
-using controllogic_test::Report;
+using test_support::PostedMessages;
+using test_support::Report;
 using Dialog = ZAV_NumberSlider_ChildDialog;
 
 constexpr platform::UINT kNewValue = platform::WM_APP + 3;

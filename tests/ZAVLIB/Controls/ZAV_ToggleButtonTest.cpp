@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "tests/ZAVLIB/Controls/PostedMessages.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
+#include "tests/Support/PostedMessages.h"
 
 namespace {
 
-using controllogic_test::PostedMessages;
-using controllogic_test::Report;
+using test_support::PostedMessages;
+using test_support::Report;
 
 constexpr platform::UINT kToggle = platform::WM_APP + 4;
 constexpr platform::WPARAM kEngage = 1001;
@@ -88,7 +88,7 @@ TEST(ZAV_ToggleButtonDeathTest, ALookThatDoesNotFollowTheStateIsABrokenInvariant
   FakeLook look;
   look.followsOrders = false;
   ZAV_ToggleButton button(look.Look());
-  EXPECT_DEATH(button.ZAV_OnClick(), zavlib_test::FailedCheck("((State & 0x0004) != 0) == IsPressed",
+  EXPECT_DEATH(button.ZAV_OnClick(), test_support::FailedCheck("((State & 0x0004) != 0) == IsPressed",
                                                               "ZAVLIB/Controls/ZAV_ToggleButton.cpp"));
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zavlib_test {
+namespace test_support {
 
 // A regular expression matching exactly `text`.
 inline std::string RegexLiteral(std::string_view text) {
@@ -32,4 +32,4 @@ inline std::string FailedCheckArray(int Na, int n, std::string_view file) {
          RegexLiteral(file) + ":file, [0-9]+:lineN\\)";
 }
 
-}  // namespace zavlib_test
+}  // namespace test_support

@@ -9,7 +9,7 @@
 #include "ZAV_Platform/Core/Types.h"
 #include "ZAV_Platform/Core/Window.h"
 
-namespace controllogic_test {
+namespace test_support {
 
 struct Report {
   platform::UINT message;
@@ -44,4 +44,4 @@ class PostedMessages {
   platform::HWND window_;
 };
 
-}  // namespace controllogic_test
+}  // namespace test_support
