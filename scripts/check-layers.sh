@@ -11,7 +11,9 @@ root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 # Qt: the layers that may include Qt (<Q...> and the moc's files); a build without Qt leaves them out.
 table=$(cat <<'TABLE'
 # layer                         Qt  may include
-ZAV_Platform/Core               -
+# The figures the autopilot and the simulator share, plain constants.
+ZAV_Platform/Units              -
+ZAV_Platform/Core               -   ZAV_Platform/Units
 ZAV_Platform/Graphics           -   ZAV_Platform/Core
 ZAVLIB                          -   ZAV_Platform
 ZAVLIB/Controls                 -   ZAVLIB
@@ -26,7 +28,7 @@ ZAV_AutoPilot/Workers           -   ZAV_AutoPilot/Flying
 ZAV_AutoPilot/MainWindow        -   ZAV_AutoPilot/Workers ZAV_AutoPilot/ScreenReading
 ZAV_AutoPilot/DiagnosticView    -   ZAV_AutoPilot/MainWindow ZAVLIB/Controls
 ZAV_AutoPilot/FlightPlanDialog  -   ZAV_AutoPilot/MainWindow ZAVLIB/Controls
-ZAV_Simulator/Model             -
+ZAV_Simulator/Model             -   ZAV_Platform/Units
 ZAV_Simulator/Render            -   ZAV_Platform
 ZAV_Simulator/Host              -   ZAV_Simulator/Render ZAV_Simulator/Model
 ZAV_UI                          Qt  ZAV_AutoPilot ZAV_Simulator ZAVLIB/Controls
