@@ -22,14 +22,16 @@ if(ORNAVEL_FUZZ)
   target_link_options(ornavel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# ornavel_library(<target> [DEPS <targets>...]): a static library of every
-# .cpp in the calling folder.
+# ornavel_library(<target> [DEPS <targets>...] [PRIVATE_DEPS <targets>...]): a
+# static library of every .cpp in the calling folder. PRIVATE_DEPS are those
+# only its .cpp files include: its users link them but never see their headers.
 function(ornavel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ornavel_options ${ARG_DEPS})
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     # Headers only so far.
     add_library(${name} INTERFACE)
@@ -38,7 +40,7 @@ function(ornavel_library name)
 endfunction()
 
 # ornavel_test_folder(<target> [DEPS <targets>...]): one GoogleTest program of
-# every .cpp in the calling folder.
+# every .cpp in the calling folder, with the shared helpers of tests/Support.
 function(ornavel_test_folder name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -46,6 +48,7 @@ function(ornavel_test_folder name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ornavel_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ornavel_options ornavel_test_support ${ARG_DEPS} GTest::gtest GTest::gtest_main
+    GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

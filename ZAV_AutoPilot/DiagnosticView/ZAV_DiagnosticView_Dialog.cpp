@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZAVLIB/Controls/ZAV_NumberSlider_ChildDialog.h"
 #include "ZAVLIB/ZAV_BreakIntoDebugger.h"
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAVLIB/ZAV_ErrorType.h"
@@ -14,7 +15,6 @@
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/CDC.h"
 #include "ZAV_Platform/Graphics/Gdi.h"
-#include "ZAV_UI/ControlLogic/ZAV_NumberSlider_ChildDialog.h"
 
 using platform::LPARAM;
 using platform::LRESULT;

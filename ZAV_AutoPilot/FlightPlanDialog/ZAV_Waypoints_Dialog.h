@@ -34,11 +34,11 @@
 #include <string>
 #include <vector>
 
+#include "ZAVLIB/Controls/ZAV_GenericModelessDialog.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointInfoCStrings.h"
 #include "ZAV_AutoPilot/MainWindow/ZAV_MainParent_Dialog.h"
 #include "ZAV_Platform/Core/CWnd.h"
 #include "ZAV_Platform/Core/Types.h"
-#include "ZAV_UI/ControlLogic/ZAV_GenericModelessDialog.h"
 
 class ZAV_Waypoints_Dialog : public ZAV_GenericModelessDialog, public platform::CWnd {
  public:

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "ZAV_UI/ControlLogic/ZAV_CEditWithSpinner.h"
+#include "ZAVLIB/Controls/ZAV_CEditWithSpinner.h"
 
 namespace ui {
 

@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
+#include "ZAVLIB/Controls/ZAV_GenericChildDialog.h"
 #include "ZAV_Platform/Core/Types.h"
-#include "ZAV_UI/ControlLogic/ZAV_GenericChildDialog.h"
 
 namespace ui {
 

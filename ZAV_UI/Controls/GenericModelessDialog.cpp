@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "ZAV_UI/ControlLogic/ZAV_GenericChildDialog.h"
+#include "ZAVLIB/Controls/ZAV_GenericChildDialog.h"
 
 namespace ui {
 

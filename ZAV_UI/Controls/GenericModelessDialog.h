@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "ZAV_UI/ControlLogic/ZAV_GenericModelessDialog.h"
+#include "ZAVLIB/Controls/ZAV_GenericModelessDialog.h"
 
 namespace ui {
 

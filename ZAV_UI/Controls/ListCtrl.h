@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "ZAV_UI/ControlLogic/ZAV_CListCtrl.h"
+#include "ZAVLIB/Controls/ZAV_CListCtrl.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "ZAV_UI/ControlLogic/ZAV_MouseBullseye.h"
+#include "ZAVLIB/Controls/ZAV_MouseBullseye.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 // fine slider (0 … 6, a tick at every step) over
 // ZAV_NumberSlider_ChildDialog; a right click anywhere on it resets.
 
-#include "ZAV_UI/ControlLogic/ZAV_NumberSlider_ChildDialog.h"
+#include "ZAVLIB/Controls/ZAV_NumberSlider_ChildDialog.h"
 #include "ZAV_UI/Controls/EditWithSpinner.h"
 #include "ZAV_UI/Controls/GenericChildDialog.h"
 #include "ZAV_UI/Controls/Slider.h"

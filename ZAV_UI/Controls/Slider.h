@@ -6,7 +6,7 @@
 
 #include <QSlider>
 
-#include "ZAV_UI/ControlLogic/ZAV_CSliderCtrl.h"
+#include "ZAVLIB/Controls/ZAV_CSliderCtrl.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "ZAV_UI/ControlLogic/ZAV_ToggleButton.h"
+#include "ZAVLIB/Controls/ZAV_ToggleButton.h"
 
 namespace ui {
 

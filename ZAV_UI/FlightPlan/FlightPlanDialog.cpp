@@ -12,9 +12,9 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include "ZAVLIB/Controls/ZAV_GenericChildDialog.h"
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_AutoPilot/FlightPlanDialog/ZAV_Waypoints_Dialog.h"
-#include "ZAV_UI/ControlLogic/ZAV_GenericChildDialog.h"
 #include "ZAV_UI/Controls/DialogUnits.h"
 
 namespace ui {

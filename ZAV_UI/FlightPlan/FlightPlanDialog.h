@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "ZAV_UI/ControlLogic/ZAV_GenericModelessDialog.h"
+#include "ZAVLIB/Controls/ZAV_GenericModelessDialog.h"
 
 class QCheckBox;
 class QLineEdit;

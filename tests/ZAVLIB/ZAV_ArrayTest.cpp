@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
-using zavlib_test::FailedCheck;
+using test_support::FailedCheck;
 
 constexpr const char* kArrayFile = "ZAVLIB/ZAV_Array.h";
 constexpr const char* kIndexCheck = "ElementN >= 0 && ElementN < ZAV_NElements";

@@ -6,7 +6,12 @@
 
 namespace {
 
-TEST(ZAV_Check, TrueConditionHasNoEffect) { ZAV_CHECK(1 + 1 == 2); }
+// The condition may have effects: the check must evaluate it once, not again for its message.
+TEST(ZAV_Check, ATrueConditionIsEvaluatedOnceAndTheProgramGoesOn) {
+  int evaluations = 0;
+  ZAV_CHECK(++evaluations == 1);
+  EXPECT_EQ(evaluations, 1);
+}
 
 TEST(ZAV_CheckDeathTest, FalseConditionShowsExpressionFileAndLineOnFourLinesAndEnds) {
   const int line = __LINE__ + 1;  // the line of the check below

@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(ZAV_Diagnostic_Type, HasAValueFromTheFirstSetOn) {
 TEST(ZAV_Diagnostic_TypeDeathTest, ReadingAnAbsentValueIsAFailedCheck) {
   const ZAV_Diagnostic_Type<bool> gearDown;
   EXPECT_DEATH((void)gearDown.ZAV_GetTheValue(),
-               zavlib_test::FailedCheck("ZAV_HasAValueFlag", "ZAVLIB/ZAV_Diagnostic_Type.h"));
+               test_support::FailedCheck("ZAV_HasAValueFlag", "ZAVLIB/ZAV_Diagnostic_Type.h"));
 }
 
 }  // namespace

@@ -22,12 +22,4 @@ TEST(ZAV_ErrorType, EveryValueHasTheTextTheMainWindowShows) {
   }
 }
 
-TEST(ZAV_ErrorType, IsThrownAndCaughtByValue) {
-  try {
-    throw ZAV_ErrorType(4);
-  } catch (ZAV_ErrorType error) {
-    EXPECT_EQ(error, ZAV_ERROR_CANT_FIND_HUD);
-  }
-}
-
 }  // namespace

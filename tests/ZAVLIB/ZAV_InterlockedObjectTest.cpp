@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(ZAV_InterlockedObjectDeathTest, TheStateChecksNameTheirCounters) {
   const ZAV_InterlockedObject<Reading> object;
   object.ZAV_CheckIdle();
   EXPECT_DEATH(object.ZAV_CheckWriting(),
-               zavlib_test::FailedCheck("static_cast<std::uint32_t>(ZAV_a.ZAV_GetTheValue()) + 1u == "
+               test_support::FailedCheck("static_cast<std::uint32_t>(ZAV_a.ZAV_GetTheValue()) + 1u == "
                                         "static_cast<std::uint32_t>(ZAV_b.ZAV_GetTheValue())",
                                         "ZAVLIB/ZAV_InterlockedObject.h"));
 }

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
-using zavlib_test::FailedCheck;
+using test_support::FailedCheck;
 
 constexpr const char* kVArrayFile = "ZAVLIB/ZAV_VArrayWithConstructor.h";
 

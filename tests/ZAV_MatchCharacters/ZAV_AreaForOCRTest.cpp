@@ -7,7 +7,7 @@
 
 #include "ZAV_Platform/Graphics/CBitmap.h"
 #include "ZAV_Platform/Graphics/CDC.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ TEST(ZAV_AreaForOCRTest, ACharacterTooBigForTheTemplateBoxIsNotRead) {
 
 // A failed check in the area's own source.
 std::string AreaCheckFailed(const char* expression) {
-  return zavlib_test::FailedCheck(expression, "ZAV_MatchCharacters/ZAV_AreaForOCR.cpp");
+  return test_support::FailedCheck(expression, "ZAV_MatchCharacters/ZAV_AreaForOCR.cpp");
 }
 
 TEST(ZAV_AreaForOCRDeathTest, SizesAndIndicesAreChecked) {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "ZAVLIB/ZAV_Array.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
-using zavlib_test::FailedCheck;
+using test_support::FailedCheck;
 
 constexpr int kTargetX = 17;
 constexpr int kTargetY = 19;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
-using zavlib_test::FailedCheck;
+using test_support::FailedCheck;
 
 constexpr const char* kMatcherFile = "ZAV_MatchCharacters/ZAV_MatchCharacters.cpp";
 

@@ -10,7 +10,7 @@
 
 #include "ZAV_AutoPilot/ControlLaws/ZAV_AutoSensitivityOff.h"
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -180,8 +180,8 @@ TEST_F(ZAV_GainPresetsTest, SteeringIsResetEvenWithEveryOtherRowExempt) {
 
 TEST(ZAV_GainPresetsDeathTest, InterpolationNeedsARangeAndEndsOfOneSign) {
   constexpr const char* kPresetsFile = "ZAV_AutoPilot/ControlLaws/ZAV_GainPresets.cpp";
-  EXPECT_DEATH(ZAV_GeometricInterpolation(1, 2, 5, 5, 5), zavlib_test::FailedCheck("hi != lo", kPresetsFile));
-  EXPECT_DEATH(ZAV_GeometricInterpolation(-1, 2, 0, 100, 5), zavlib_test::FailedCheck("b / a > 0", kPresetsFile));
+  EXPECT_DEATH(ZAV_GeometricInterpolation(1, 2, 5, 5, 5), test_support::FailedCheck("hi != lo", kPresetsFile));
+  EXPECT_DEATH(ZAV_GeometricInterpolation(-1, 2, 0, 100, 5), test_support::FailedCheck("b / a > 0", kPresetsFile));
 }
 
 }  // namespace

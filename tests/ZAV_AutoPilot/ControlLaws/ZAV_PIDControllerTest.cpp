@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/Support/FailedCheckMessage.h"
 #include "tests/ZAV_AutoPilot/ControlLaws/ControlLawsTestClock.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -555,7 +555,7 @@ using ZAV_PIDControllerDeathTest = ZAV_PIDControllerTest;
 
 // A failed check in the controller's own source.
 std::string ControllerCheckFailed(const char* expression) {
-  return zavlib_test::FailedCheck(expression, "ZAV_AutoPilot/ControlLaws/ZAV_PIDController.cpp");
+  return test_support::FailedCheck(expression, "ZAV_AutoPilot/ControlLaws/ZAV_PIDController.cpp");
 }
 
 TEST_F(ZAV_PIDControllerDeathTest, ValuesOutsideTheWrappingInputRangeEndTheProgram) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/Support/FailedCheckMessage.h"
 #include "tests/ZAV_AutoPilot/ControlLaws/ControlLawsTestClock.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ using ZAV_SmoothingFunctionDeathTest = ZAV_SmoothingFunctionTest;
 
 // A failed check in the smoothing function's own source.
 std::string SmoothingCheckFailed(const char* expression) {
-  return zavlib_test::FailedCheck(expression, "ZAV_AutoPilot/ControlLaws/ZAV_SmoothingFunction.cpp");
+  return test_support::FailedCheck(expression, "ZAV_AutoPilot/ControlLaws/ZAV_SmoothingFunction.cpp");
 }
 
 TEST_F(ZAV_SmoothingFunctionDeathTest, EmptyRangeEndsTheProgram) {

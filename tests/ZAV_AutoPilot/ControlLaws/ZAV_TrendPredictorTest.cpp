@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST(ZAV_TrendPredictor, LongCirclingKeepsPredictingFromTheRawHeadings) {
 TEST(ZAV_TrendPredictorDeathTest, EmptyRangeEndsTheProgram) {
   ZAV_TrendPredictor predictor(10);
   const std::string emptyRange =
-      zavlib_test::FailedCheck("ZAV_modulo.ZAV_GetTheValue() > 0", "ZAV_AutoPilot/ControlLaws/ZAV_TrendPredictor.cpp");
+      test_support::FailedCheck("ZAV_modulo.ZAV_GetTheValue() > 0", "ZAV_AutoPilot/ControlLaws/ZAV_TrendPredictor.cpp");
   EXPECT_DEATH(predictor.ZAV_SetRange(5, 5), emptyRange);
   EXPECT_DEATH(predictor.ZAV_SetRange(5, 4), emptyRange);
 }

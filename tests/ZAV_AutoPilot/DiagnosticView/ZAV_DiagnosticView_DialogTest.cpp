@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "ZAVLIB/Controls/ZAV_NumberSlider_ChildDialog.h"
 #include "ZAVLIB/ZAV_InterlockedObject.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_AutoSensitivityOff.h"
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
@@ -18,7 +22,7 @@
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/Bitmap.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
-#include "ZAV_UI/ControlLogic/ZAV_NumberSlider_ChildDialog.h"
+#include "tests/Support/DispatchWaiting.h"
 #include "tests/ZAV_AutoPilot/MainWindow/RecordingView.h"
 
 // Found by the vectors' comparison, so outside the unnamed namespace.
@@ -31,6 +35,7 @@ namespace {
 using platform::LPARAM;
 using platform::UINT;
 using platform::WPARAM;
+using test_support::DispatchWaiting;
 using View = ZAV_DiagnosticView_Dialog;
 
 // The simulated clock's time of day when the tests run: 09:05:07.
@@ -77,19 +82,12 @@ class ZAV_DiagnosticView_DialogTest : public ::testing::Test {
     mainWindow_.Create("Ornavel");
     view_.ZAV_Create(mainWindow_.m_hWnd);
   }
-  // Delivers everything posted on this thread.
-  void Deliver() {
-    platform::MSG msg;
-    while (platform::PeekMessage(&msg, 0, 0, 0, platform::PM_REMOVE)) {
-      platform::DispatchMessage(&msg);
-    }
-  }
   template <class T>
   void Post(UINT message, const T& record) {
     ZAV_InterlockedObject<T> object;
     object.ZAV_Write(record);
     platform::PostMessage(view_.m_hWnd, message, object.ZAV_AsWParam(), 0);
-    Deliver();
+    DispatchWaiting();
   }
   const ZAV_AutopilotCommand& Sent() {
     EXPECT_FALSE(mainWindow_.commands.empty());
@@ -138,7 +136,7 @@ TEST_F(ZAV_DiagnosticView_DialogTest, HoldBoxesClearTheirPartnerOnlyWhenChecked)
     view.ZAV_Create(mainWindow_.m_hWnd);
     view.ZAV_SetHold(c.partnerRow, true);
     view.ZAV_SetHold(c.row, c.on);
-    Deliver();
+    DispatchWaiting();
     EXPECT_EQ(view.ZAV_IsHeld(c.row), c.on) << c.name;
     EXPECT_EQ(view.ZAV_IsHeld(c.partnerRow), c.partnerAfter) << c.name;
     EXPECT_EQ((Sent().*c.partner)().ZAV_GetTheValue(), c.partnerAfter) << c.name;
@@ -147,7 +145,7 @@ TEST_F(ZAV_DiagnosticView_DialogTest, HoldBoxesClearTheirPartnerOnlyWhenChecked)
 
 TEST_F(ZAV_DiagnosticView_DialogTest, SteeringHoldIsTheViewsOwnAndSendsNothing) {
   view_.ZAV_SetHold(ZAV_ROW_STEERING, true);
-  Deliver();
+  DispatchWaiting();
   EXPECT_TRUE(view_.ZAV_IsHeld(ZAV_ROW_STEERING));
   EXPECT_TRUE(mainWindow_.messages.empty());
 }
@@ -169,7 +167,7 @@ TEST_F(ZAV_DiagnosticView_DialogTest, PlusMinusNegatesTheBoxShowsItAndCommandsIt
   for (const auto& c : cases) {
     view_.ZAV_SetCommandedText(c.row, c.typed);
     EXPECT_TRUE(view_.ZAV_NegateCommanded(c.row)) << c.typed;
-    Deliver();
+    DispatchWaiting();
     EXPECT_EQ(view_.ZAV_GetCommandedText(c.row), c.shown) << c.typed;
     EXPECT_EQ((Sent().*c.commanded)().ZAV_GetTheValue(), c.value) << c.typed;
   }
@@ -184,20 +182,20 @@ TEST_F(ZAV_DiagnosticView_DialogTest, ABoxWithoutANumberIsNeitherNegatedNorTaken
   }
   view_.ZAV_SetCommandedText(ZAV_ROW_STEERING, "3");
   EXPECT_FALSE(view_.ZAV_TakeCommanded(ZAV_ROW_STEERING));
-  Deliver();
+  DispatchWaiting();
   EXPECT_TRUE(mainWindow_.messages.empty());
 }
 
 TEST_F(ZAV_DiagnosticView_DialogTest, ATypedTargetIsCommandedAndSurvivesTheRecordComingBack) {
   view_.ZAV_SetCommandedText(ZAV_ROW_ALTITUDE, "3500");
   EXPECT_TRUE(view_.ZAV_TakeCommanded(ZAV_ROW_ALTITUDE));
-  Deliver();
+  DispatchWaiting();
   EXPECT_EQ(Sent().ZAV_AltitudeCommanded().ZAV_GetTheValue(), 3500);
 
   // Typing goes on while the main window sends the record back for another change.
   view_.ZAV_SetCommandedText(ZAV_ROW_ALTITUDE, "41");
   view_.ZAV_SetHold(ZAV_ROW_SPEED, true);
-  Deliver();
+  DispatchWaiting();
   Post(ZAV_MSG_COMMANDS, Sent());
   EXPECT_EQ(view_.ZAV_GetCommandedText(ZAV_ROW_ALTITUDE), "41");
 
@@ -319,7 +317,7 @@ TEST_F(ZAV_DiagnosticView_DialogTest, ErrorsAreShownWithTheLocalTime) {
                {4, "09:05:07 Can't find HUD"},        {5, "09:05:07 Unknown error"}};
   for (const auto& c : cases) {
     platform::PostMessage(view_.m_hWnd, ZAV_MSG_SHOW_ERROR, static_cast<WPARAM>(c.code), 0);
-    Deliver();
+    DispatchWaiting();
     EXPECT_EQ(view_.ZAV_GetInfo(), c.shown);
   }
 }
@@ -334,7 +332,7 @@ TEST_F(ZAV_DiagnosticView_DialogTest, AGainSliderSetsItsGainOfTheRecord) {
   for (const auto& c : cases) {
     platform::PostMessage(view_.m_hWnd, ZAV_MSG_NUMBER_SLIDER, static_cast<WPARAM>(c.sliderId),
                           ZAV_NumberSlider_ChildDialog::ZAV_Pack(-70, 1));
-    Deliver();
+    DispatchWaiting();
     EXPECT_EQ(Sent().ZAV_GetGainValue(c.controller, c.gain), -7.0) << c.sliderId;
   }
 }
@@ -349,7 +347,7 @@ TEST_F(ZAV_DiagnosticView_DialogTest, ButtonsAndSlidersReportToTheMainWindowInOr
   view_.ZAV_SetSensitivity(150);
   view_.ZAV_SetTransparency(10);
   view_.ZAV_ShowAreas();
-  Deliver();
+  DispatchWaiting();
   const std::vector<RecordingView::Message> expected = {
       {ZAV_MSG_RESET_CONTROLLER, 1055, 0}, {ZAV_MSG_RESET_CONTROLLER, 1056, 0}, {ZAV_MSG_RESET_CONTROLLER, 1057, 0},
       {ZAV_MSG_RESET_CONTROLLER, 1058, 0}, {ZAV_MSG_RESET_CONTROLLER, 1059, 0}, {ZAV_MSG_RESET_CONTROLLER, 1060, 0},
@@ -361,7 +359,7 @@ TEST_F(ZAV_DiagnosticView_DialogTest, ButtonsAndSlidersReportToTheMainWindowInOr
 
 TEST_F(ZAV_DiagnosticView_DialogTest, CheckBoxesSetTheirOptionOrRequestAndTellTheMainWindow) {
   view_.ZAV_SetCheckBox(1102, false);  // "Scan HUD"
-  Deliver();
+  DispatchWaiting();
   EXPECT_FALSE(ZAV_ScanHUDEnabled.load());
   EXPECT_FALSE(view_.ZAV_IsChecked(1102));
   EXPECT_EQ(PostedOtherThanCommands(), (std::vector<RecordingView::Message>{{ZAV_MSG_OPTIONS_CHANGED, 0, 0}}));
@@ -370,7 +368,7 @@ TEST_F(ZAV_DiagnosticView_DialogTest, CheckBoxesSetTheirOptionOrRequestAndTellTh
   view_.ZAV_SetCheckBox(ZAV_ID_LAND, true);
   view_.ZAV_SetCheckBox(ZAV_ID_TAKE_OFF, true);
   view_.ZAV_SetCheckBox(1093, true);  // "Go around": the view's only
-  Deliver();
+  DispatchWaiting();
   EXPECT_TRUE(Sent().ZAV_LandFlag().ZAV_GetTheValue());
   EXPECT_TRUE(Sent().ZAV_TakeOffFlag().ZAV_GetTheValue());
   EXPECT_TRUE(view_.ZAV_IsChecked(1093));
@@ -381,10 +379,44 @@ TEST_F(ZAV_DiagnosticView_DialogTest, CheckBoxesSetTheirOptionOrRequestAndTellTh
   EXPECT_TRUE(view_.ZAV_IsAutoSensitivityOff(ZAV_ROW_BANK));
 }
 
+// Every run starts with the same options, shown by their boxes; each box is bound to its own
+// option, so one wired to another would set the wrong one.
+TEST_F(ZAV_DiagnosticView_DialogTest, EachOptionBoxShowsItsOptionFromTheStartAndSetsOnlyThatOne) {
+  struct Case {
+    int boxId;
+    const std::atomic<bool>* option;
+    bool atStart;
+  };
+  const Case cases[] = {
+      {1101, &ZAV_SaveBitmapsEnabled, false},   {1090, &ZAV_FlashStickPositionEnabled, false},
+      {1092, &ZAV_FlyInvertedEnabled, false},   {1091, &ZAV_FlightDataRecorderEnabled, false},
+      {1084, &ZAV_BeepsEnabled, false},         {1086, &ZAV_COMAPIReadingEnabled, true},
+      {1102, &ZAV_ScanHUDEnabled, true},        {1076, &ZAV_AutoSensitivityEnabled, true},
+      {1097, &ZAV_MarkerTonesEnabled, true},
+  };
+  const auto options = [&cases] {
+    std::vector<bool> values;
+    for (const Case& c : cases) {
+      values.push_back(c.option->load());
+    }
+    return values;
+  };
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    SCOPED_TRACE(c.boxId);
+    EXPECT_EQ(view_.ZAV_IsChecked(c.boxId), c.atStart);
+    std::vector<bool> expected = options();
+    expected[n] = !c.atStart;
+    view_.ZAV_SetCheckBox(c.boxId, !c.atStart);
+    EXPECT_EQ(options(), expected);
+    view_.ZAV_SetCheckBox(c.boxId, c.atStart);
+  }
+}
+
 TEST_F(ZAV_DiagnosticView_DialogTest, RadioGroupsSetTheModeWordAndTheAircraft) {
   view_.ZAV_ChooseMode(ZAV_MODE_MEASURING);
   view_.ZAV_ChooseAircraft(1);
-  Deliver();
+  DispatchWaiting();
   EXPECT_EQ(Sent().ZAV_Mode().ZAV_GetTheValue(), ZAV_MODE_MEASURING);
   EXPECT_EQ(Sent().ZAV_Aircraft().ZAV_GetTheValue(), 1);
 }
@@ -412,18 +444,18 @@ class ZAV_DiagnosticView_DialogBullseyeTest : public ZAV_DiagnosticView_DialogTe
 
 TEST_F(ZAV_DiagnosticView_DialogBullseyeTest, ThePixelReportGivesColourClientAndScreenPoints) {
   platform::PostMessage(view_.m_hWnd, ZAV_MSG_BULLSEYE_MOVE, 110, 205);
-  Deliver();
+  DispatchWaiting();
   EXPECT_EQ(view_.ZAV_GetInfo(), "0x001EC80A\r\nClient (10,5)\r\nScreen (110,205)\r\n");
 
   // Under no known window: the desktop, whose client area is the screen.
   platform::PostMessage(view_.m_hWnd, ZAV_MSG_BULLSEYE_MOVE, 5, 6);
-  Deliver();
+  DispatchWaiting();
   EXPECT_EQ(view_.ZAV_GetInfo(), ZAV_FormatPixelReport(platform::Desktop().GetScreenPixel(5, 6), {5, 6}, {5, 6}));
 }
 
 TEST_F(ZAV_DiagnosticView_DialogBullseyeTest, ReleasingOverAWindowPicksItForTheRecord) {
   platform::PostMessage(view_.m_hWnd, ZAV_MSG_BULLSEYE_RELEASE, 120, 210);
-  Deliver();
+  DispatchWaiting();
   EXPECT_EQ(Sent().ZAV_GoogleEarthWindow().ZAV_GetTheValue(), window_);
   EXPECT_EQ(view_.ZAV_GetCommand().ZAV_GoogleEarthWindow().ZAV_GetTheValue(), window_);
 }

@@ -20,7 +20,8 @@
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Window.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/DispatchWaiting.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -94,12 +95,7 @@ class ShownDialog : public ZAV_Waypoints_Dialog {
   }
 };
 
-void Pump() {
-  platform::MSG msg;
-  while (platform::PeekMessage(&msg, 0, 0, 0, platform::PM_REMOVE)) {
-    platform::DispatchMessage(&msg);
-  }
-}
+using test_support::DispatchWaiting;
 
 class ZAV_Waypoints_DialogTest : public ::testing::Test {
  protected:
@@ -126,7 +122,7 @@ class ZAV_Waypoints_DialogTest : public ::testing::Test {
     ASSERT_TRUE(dialog_->ZAV_LoadFile(WriteFile("xy.txt", "X, Gear\nY, Waypoint, 1N, 2E\n")));
     dialog_->ZAV_AddAllAtEnd();
     ASSERT_TRUE(dialog_->ZAV_LoadFile(WriteFile("abc.txt", "A, Speed, 100\nB, Speed, 110\nC, Speed, 120\n")));
-    Pump();
+    DispatchWaiting();
     hub_.posted.clear();
   }
   std::string PlanNames() const {
@@ -144,7 +140,7 @@ class ZAV_Waypoints_DialogTest : public ::testing::Test {
   // A report of the flying thread, as it reaches the hub.
   void Report(UINT message, int value) {
     hub_.PostMessage(message, static_cast<WPARAM>(static_cast<LPARAM>(value)), 0);
-    Pump();
+    DispatchWaiting();
   }
 
   platform::SimulatedClock clock_;
@@ -180,13 +176,13 @@ TEST_F(ZAV_Waypoints_DialogTest, LoadsTheValidLinesOfAFileAndShowsItsNameWithout
   ASSERT_TRUE(dialog_->ZAV_LoadFile(WriteFile("comments.txt", "; a comment\nnot a line\n")));
   EXPECT_EQ(dialog_->ZAV_GetNFileRows(), 0);
   EXPECT_EQ(dialog_->ZAV_GetFileName(), "comments.txt");
-  Pump();
+  DispatchWaiting();
   EXPECT_TRUE(hub_.posted.empty()) << "loading leaves the plan alone";
 }
 
 TEST_F(ZAV_Waypoints_DialogTest, StartWithAnEmptyPlanSendsAnEmptyPlanAndAStartAtRowZero) {
   dialog_->ZAV_Start();
-  Pump();
+  DispatchWaiting();
   EXPECT_EQ(hub_.posted, (std::vector<Posted>{Plan(), Start(0)}));
 }
 
@@ -198,7 +194,7 @@ TEST_F(ZAV_Waypoints_DialogTest, StartSendsEveryPlanRowInOrderEvenOneWhoseNumber
   dialog_->ZAV_AddAllAtEnd();
   dialog_->ZAV_SetPlanMark(1);
   dialog_->ZAV_StartAtMarked();
-  Pump();
+  DispatchWaiting();
   ASSERT_EQ(hub_.posted, (std::vector<Posted>{Plan(), Plan({0x0041, 0x0208, 0x0138}), Start(1)}));
   EXPECT_NEAR(hub_.lastPlan[0].ZAV_Latitude, 51.4775, 1e-9);
   EXPECT_EQ(hub_.lastPlan[0].ZAV_Altitude, 2000.0);
@@ -243,7 +239,7 @@ TEST_F(ZAV_Waypoints_DialogTest, AddingOrDeletingRowsClearsTheRunningPlanFirstMo
     dialog_->ZAV_SetFileMark(c.fileMark);
     dialog_->ZAV_SetPlanMark(c.planMark);
     c.press(*dialog_);
-    Pump();
+    DispatchWaiting();
     EXPECT_EQ(PlanNames(), c.planAfter);
     EXPECT_EQ(dialog_->ZAV_GetPlanMark(), c.planMarkAfter);
     EXPECT_EQ(hub_.posted, c.posted);
@@ -335,7 +331,7 @@ TEST(ZAV_Waypoints_DialogDeathTest, EndsTheProgramOnARowOutsideThePlanList) {
           dialog.ZAV_AddAllAtEnd();
           c.operation(dialog);
         },
-        zavlib_test::FailedCheck(c.check, kDialogFile));
+        test_support::FailedCheck(c.check, kDialogFile));
   }
 }
 
@@ -347,7 +343,7 @@ TEST(ZAV_Waypoints_DialogDeathTest, EndsTheProgramWhenMadeAwayFromTheMainWindows
         ZAV_GenericModelessDialog* owners = nullptr;
         ZAV_Waypoints_Dialog dialog(hub, &owners);
       },
-      zavlib_test::FailedCheck(
+      test_support::FailedCheck(
           "platform::GetWindowThreadId(mainWindow.GetSafeHwnd()) == platform::GetCurrentThreadId()", kDialogFile));
 }
 

@@ -22,6 +22,7 @@
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
+#include "tests/Support/RunFor.h"
 #include "FlyingListeners.h"
 #include "FlyingRecords.h"
 
@@ -105,16 +106,8 @@ class FlyThePlaneFixture : public ::testing::Test {
   void StartFlightPlan(int index) {
     Post(ZAV_MSG_START_FLIGHTPLAN, static_cast<WPARAM>(static_cast<LPARAM>(index)), 0);
   }
-  void RunFor(double seconds) {
-    const double end = platform::Now() + seconds;
-    do {
-      platform::MSG msg;
-      while (platform::PeekMessage(&msg, 0, 0, 0, platform::PM_REMOVE)) {
-        platform::DispatchMessage(&msg);
-      }
-      platform::Sleep(5);
-    } while (platform::Now() < end);
-  }
+  // The flying thread's steps are finer than the other threads' tests need.
+  static void RunFor(double seconds) { test_support::RunFor(seconds, 5); }
   int Count(UINT message, WPARAM wParam = 0) const {
     int n = 0;
     for (const PostedMessage& m : posted_) {

@@ -10,13 +10,14 @@
 #include <optional>
 #include <vector>
 
-#include "FlyingListeners.h"
-#include "FlyingRecords.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_Platform/Core/Clock.h"
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Window.h"
+#include "tests/Support/DispatchWaiting.h"
+#include "FlyingListeners.h"
+#include "FlyingRecords.h"
 
 namespace {
 
@@ -93,10 +94,7 @@ class ZAV_FlightOrderSenderTest : public ::testing::Test {
     sender.ZAV_Send(orders);
     const std::int64_t took = clock_.NowNanoseconds() - start;
     platform::Sleep(10);
-    platform::MSG msg;
-    while (platform::PeekMessage(&msg, 0, 0, 0, platform::PM_REMOVE)) {
-      platform::DispatchMessage(&msg);
-    }
+    test_support::DispatchWaiting();
     return took;
   }
   ZAV_FlightOrders Orders() const {

@@ -27,6 +27,7 @@
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Speaker.h"
 #include "ZAV_Platform/Core/Thread.h"
+#include "tests/Support/RunFor.h"
 #include "RecordingView.h"
 
 namespace {
@@ -199,17 +200,7 @@ class MainWindow : public Hub {
   void ZAV_ApplyTransparency(int alpha) override { alphas.push_back(alpha); }
 };
 
-// Runs the calling thread's messages while virtual time passes.
-void RunFor(double seconds) {
-  const double end = platform::Now() + seconds;
-  while (platform::Now() < end) {
-    platform::MSG msg;
-    while (platform::PeekMessage(&msg, 0, 0, 0, platform::PM_REMOVE)) {
-      platform::DispatchMessage(&msg);
-    }
-    platform::Sleep(10);
-  }
-}
+using test_support::RunFor;
 
 std::vector<Arrival> ArrivalsAt(int worker, UINT message) {
   return TheJournal().With([&](Journal::State& s) {

@@ -16,21 +16,13 @@
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Simulator/Host/SimulatorHost.h"
+#include "tests/Support/RunFor.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void RunFor(double seconds) {
-  const double end = platform::Now() + seconds;
-  while (platform::Now() < end) {
-    platform::MSG msg;
-    while (platform::PeekMessage(&msg, 0, 0, 0, platform::PM_REMOVE)) {
-      platform::DispatchMessage(&msg);
-    }
-    platform::Sleep(10);
-  }
-}
+using test_support::RunFor;
 
 int LinesIn(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

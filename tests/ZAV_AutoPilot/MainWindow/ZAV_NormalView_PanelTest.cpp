@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "ZAV_Platform/Core/MessageQueue.h"
+#include "tests/Support/DispatchWaiting.h"
 #include "RecordingView.h"
 
 namespace {
 
+using test_support::DispatchWaiting;
 using Panel = ZAV_NormalView_Panel;
 
 class ZAV_NormalView_PanelTest : public ::testing::Test {
@@ -16,13 +18,6 @@ class ZAV_NormalView_PanelTest : public ::testing::Test {
   void SetUp() override {
     mainWindow_.Create("Ornavel");
     panel_.ZAV_Create(mainWindow_.m_hWnd);
-  }
-  // Delivers what the panel posted.
-  void Deliver() {
-    platform::MSG msg;
-    while (platform::PeekMessage(&msg, 0, 0, 0, platform::PM_REMOVE)) {
-      platform::DispatchMessage(&msg);
-    }
   }
 
   RecordingView mainWindow_;
@@ -54,7 +49,7 @@ TEST_F(ZAV_NormalView_PanelTest, EntriesKeepTheirRangesAndTheHeadingWraps) {
   for (const auto& c : cases) {
     const std::int32_t before = (panel_.ZAV_GetCommand().*c.commanded)().ZAV_GetStamp();
     EXPECT_EQ((panel_.*c.enter)(c.typed), c.taken) << c.name << " " << c.typed;
-    Deliver();
+    DispatchWaiting();
     ASSERT_FALSE(mainWindow_.commands.empty());
     const ZAV_StampedValue<double>& sent = (mainWindow_.commands.back().*c.commanded)();
     EXPECT_EQ(sent.ZAV_GetTheValue(), c.taken) << c.name << " " << c.typed;
@@ -64,18 +59,18 @@ TEST_F(ZAV_NormalView_PanelTest, EntriesKeepTheirRangesAndTheHeadingWraps) {
 
 TEST_F(ZAV_NormalView_PanelTest, EngageSetsTheModeWordAndCircuitAndTransparencyReportToTheMainWindow) {
   panel_.ZAV_SetEngaged(true);
-  Deliver();
+  DispatchWaiting();
   EXPECT_TRUE(panel_.ZAV_IsEngaged());
   EXPECT_EQ(mainWindow_.commands.back().ZAV_Mode().ZAV_GetTheValue(), ZAV_MODE_FLYING);
   panel_.ZAV_SetEngaged(false);
-  Deliver();
+  DispatchWaiting();
   EXPECT_FALSE(panel_.ZAV_IsEngaged());
   EXPECT_EQ(mainWindow_.commands.back().ZAV_Mode().ZAV_GetTheValue(), ZAV_MODE_STOPPED);
 
   mainWindow_.messages.clear();
   panel_.ZAV_SetCircuit(true);
   panel_.ZAV_SetTransparency(10);
-  Deliver();
+  DispatchWaiting();
   ASSERT_EQ(mainWindow_.messages.size(), 2u);
   EXPECT_EQ(mainWindow_.messages[0].message, ZAV_MSG_TOGGLE);
   EXPECT_EQ(mainWindow_.messages[0].wParam, static_cast<platform::WPARAM>(ZAV_ID_CIRCUIT));

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -155,9 +155,9 @@ TEST(ZAV_AutopilotCommandDeathTest, GainIndexOutsideTheTableIsFatal) {
   const ZAV_AutopilotCommand command;
   constexpr const char* kCommandFile = "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.cpp";
   EXPECT_EXIT((void)command.ZAV_Gain(ZAV_NCONTROLLERS, 0), testing::ExitedWithCode(1),
-              zavlib_test::FailedCheckArray(6, 6, kCommandFile));
+              test_support::FailedCheckArray(6, 6, kCommandFile));
   EXPECT_EXIT((void)command.ZAV_Gain(0, -1), testing::ExitedWithCode(1),
-              zavlib_test::FailedCheckArray(3, -1, kCommandFile));
+              test_support::FailedCheckArray(3, -1, kCommandFile));
 }
 
 TEST(ZAV_AutopilotCommandConcurrency, PublishedCopiesMergeOnTheOtherThread) {

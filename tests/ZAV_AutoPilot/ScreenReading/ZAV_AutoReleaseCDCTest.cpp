@@ -6,7 +6,7 @@
 
 #include "ZAV_Platform/Graphics/CDC.h"
 #include "ZAV_Platform/Graphics/Gdi.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(ZAV_AutoReleaseCDCTest, AContextThatWasNeverObtainedIsLeftAlone) {
 
 // A failed check in the guard's own source.
 std::string GuardCheckFailed(const char* expression) {
-  return zavlib_test::FailedCheck(expression, "ZAV_AutoPilot/ScreenReading/ZAV_AutoReleaseCDC.cpp");
+  return test_support::FailedCheck(expression, "ZAV_AutoPilot/ScreenReading/ZAV_AutoReleaseCDC.cpp");
 }
 
 TEST(ZAV_AutoReleaseCDCDeathTest, MisuseIsABrokenInvariant) {

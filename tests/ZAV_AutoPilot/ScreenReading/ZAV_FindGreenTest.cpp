@@ -6,7 +6,7 @@
 
 #include "ZAV_Platform/Graphics/CBitmap.h"
 #include "ZAV_Platform/Graphics/CDC.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(ZAV_GreenTest, PureGreenAndGreenEnough) {
 }
 
 TEST_F(FindGreenTest, BoundedSearchWhoseEndIsOffTheLineIsABrokenInvariant) {
-  const std::string endOffTheLine = zavlib_test::FailedCheck("EndIsOnTheLine(x, y, stepX, stepY, endX, endY)",
+  const std::string endOffTheLine = test_support::FailedCheck("EndIsOnTheLine(x, y, stepX, stepY, endX, endY)",
                                                              "ZAV_AutoPilot/ScreenReading/ZAV_FindGreen.cpp");
   EXPECT_DEATH(ZAV_FindGreen(&dc, 0, 0, 2, 0, 9, 0), endOffTheLine);
   EXPECT_DEATH(ZAV_FindGreen(&dc, 5, 0, 1, 0, 0, 0), endOffTheLine);

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "ScreenReadingTestWindow.h"
 #include "ZAVLIB/ZAV_ErrorType.h"
 #include "ZAVLIB/ZAV_WriteBitmapFile.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_FindGreen.h"
 #include "ZAV_MatchCharacters/ZAV_MatchCharacters.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/FailedCheckMessage.h"
+#include "ScreenReadingTestWindow.h"
 
 namespace {
 
@@ -376,7 +376,7 @@ using ReadScreenHelperDeathTest = ReadScreenHelperTest;
 
 // A failed check in the reader's own source.
 std::string ReaderCheckFailed(const char* expression) {
-  return zavlib_test::FailedCheck(expression, "ZAV_AutoPilot/ScreenReading/ZAV_ReadScreenHelper.cpp");
+  return test_support::FailedCheck(expression, "ZAV_AutoPilot/ScreenReading/ZAV_ReadScreenHelper.cpp");
 }
 
 TEST_F(ReadScreenHelperDeathTest, BrokenInvariantsEndTheProgram) {
@@ -405,7 +405,7 @@ TEST_F(ReadScreenHelperDeathTest, BrokenInvariantsEndTheProgram) {
         double value = 0.0;
         reader.ZAV_ReadGauge(value, window.Handle());
       },
-      zavlib_test::FailedCheck("ZAV_HasAValueFlag", "ZAVLIB/ZAV_Diagnostic_Type.h"));
+      test_support::FailedCheck("ZAV_HasAValueFlag", "ZAVLIB/ZAV_Diagnostic_Type.h"));
   // Up and down swapped: the mark found "above" lies below.
   window.Frame().SetPixel(5, 30, kGreen);
   window.Frame().SetPixel(5, 5, kGreen);

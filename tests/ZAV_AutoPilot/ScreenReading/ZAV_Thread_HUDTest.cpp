@@ -27,10 +27,13 @@
 #include "ZAV_Platform/Graphics/Gdi.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 #include "ZAV_Simulator/Render/HudRenderer.h"
+#include "tests/Support/RecordCountingThread.h"
+#include "tests/Support/RunFor.h"
 
 namespace {
 
 using platform::LPARAM;
+using test_support::RunFor;
 using platform::UINT;
 using platform::WPARAM;
 
@@ -65,36 +68,7 @@ class MainWindow : public platform::CWnd {
 };
 
 // The flying thread: counts the records it is sent.
-class FlyingThread : public platform::CWinThread {
- public:
-  int Records() const {
-    std::lock_guard lock(mutex_);
-    return records_;
-  }
-
- protected:
-  const platform::ThreadMessageMap* GetMessageMap() const override {
-    static const platform::ThreadMessageEntry entries[] = {
-        platform::ON_THREAD_MESSAGE(ZAV_MSG_HUDVALUES, &FlyingThread::OnRecord),
-        platform::ON_THREAD_MESSAGE(ZAV_MSG_QUIT_THREAD, &FlyingThread::OnQuit),
-    };
-    static const platform::ThreadMessageMap map{platform::CWinThread::GetMessageMap(), entries};
-    return &map;
-  }
-
- private:
-  void OnRecord(WPARAM wParam, LPARAM) {
-    ZAV_Thread_HUD_Stuff copy;
-    if (ZAV_InterlockedObject<ZAV_Thread_HUD_Stuff>::ZAV_FromWParam(wParam)->ZAV_Read(copy)) {
-      std::lock_guard lock(mutex_);
-      ++records_;
-    }
-  }
-  void OnQuit(WPARAM, LPARAM) { platform::PostQuitMessage(0); }
-
-  mutable std::mutex mutex_;
-  int records_ = 0;
-};
+using FlyingThread = test_support::RecordCountingThread<ZAV_Thread_HUD_Stuff, ZAV_MSG_HUDVALUES>;
 
 // The simulator's render window at (100, 80), 1024 x 768, showing the HUD.
 class RenderWindow {
@@ -153,18 +127,6 @@ class ZAV_Thread_HUDConcurrencyTest : public ::testing::Test {
     command_.ZAV_SetGoogleEarthWindow(window);
     command_.ZAV_Publish(published_);
     hud_.PostThreadMessage(ZAV_MSG_COMMANDS, published_.ZAV_AsWParam(), 0);
-  }
-
-  // Lets virtual time pass, running the main window's messages.
-  void RunFor(double seconds) {
-    const double end = platform::Now() + seconds;
-    while (platform::Now() < end) {
-      platform::MSG msg;
-      while (platform::PeekMessage(&msg, 0, 0, 0, platform::PM_REMOVE)) {
-        platform::DispatchMessage(&msg);
-      }
-      platform::Sleep(10);
-    }
   }
 
   platform::SimulatedClock clock_;

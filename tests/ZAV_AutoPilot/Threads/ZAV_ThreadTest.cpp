@@ -10,7 +10,8 @@
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Thread.h"
 #include "ZAV_Platform/Core/Window.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/DispatchWaiting.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(ZAV_ThreadDeathTest, AStateOutOfOrderEndsTheProgram) {
           }
           thread.ZAV_AdvanceState(c.badNewState);
         },
-        zavlib_test::FailedCheck("((ZAV_GetState() + 1) & ZAV_THREADSTATE_MASK) == NewState", kThreadFile));
+        test_support::FailedCheck("((ZAV_GetState() + 1) & ZAV_THREADSTATE_MASK) == NewState", kThreadFile));
   }
 }
 
@@ -78,7 +79,7 @@ TEST(ZAV_ThreadDeathTest, ReturningFromStoppedOutsideStoppedEndsTheProgram) {
           }
           thread.ZAV_ReturnFromStopped();
         },
-        zavlib_test::FailedCheck("State == ZAV_THREADSTATE_STOPPED", kThreadFile));
+        test_support::FailedCheck("State == ZAV_THREADSTATE_STOPPED", kThreadFile));
   }
 }
 
@@ -119,12 +120,7 @@ class KeyTarget : public CWnd {
   }
 };
 
-void DispatchWaiting() {
-  MSG msg;
-  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-    DispatchMessage(&msg);
-  }
-}
+using test_support::DispatchWaiting;
 
 TEST_F(ZAV_ThreadConcurrency, SendsAKeyAsACharacterToAWindowWithPausesEitherSide) {
   KeyTarget target;

@@ -12,7 +12,8 @@
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Thread.h"
 #include "ZAV_Platform/Core/Window.h"
-#include "tests/ZAVLIB/FailedCheckMessage.h"
+#include "tests/Support/DispatchWaiting.h"
+#include "tests/Support/FailedCheckMessage.h"
 
 namespace {
 
@@ -156,10 +157,7 @@ TEST_F(ZAV_TimerConcurrency, OneShotsPostOnceAfterTheirDelay) {
   const DWORD toThread = ZAV_OneShotTimer::ZAV_Start(250, 0, thread.m_nThreadID, WM_APP + 5, 9, 0);
   const DWORD toBoth = ZAV_OneShotTimer::ZAV_Start(400, target.m_hWnd, thread.m_nThreadID, WM_APP + 6, 3, 0);
   EXPECT_EQ(WaitForThreads({toThread, toBoth}, INFINITE), WAIT_OBJECT_0);
-  MSG msg;
-  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-    DispatchMessage(&msg);
-  }
+  test_support::DispatchWaiting();
   thread.PostThreadMessage(kQuit, 0, 0);
   WaitForThreads({&thread}, INFINITE);
   EXPECT_EQ(thread.log, (std::vector<std::string>{"250 5:9", "400 6:3"}));
@@ -195,7 +193,7 @@ TEST(ZAV_TimerDeathTest, APostToAVanishedWindowEndsTheProgram) {
         GetMessage(&msg, 0, 0, 0);
         DispatchMessage(&msg);
       },
-      zavlib_test::FailedCheck("pZAV_Timer->ZAV_pCWnd_PostMessagesHere->PostMessage(pZAV_Timer->ZAV_MsgId, "
+      test_support::FailedCheck("pZAV_Timer->ZAV_pCWnd_PostMessagesHere->PostMessage(pZAV_Timer->ZAV_MsgId, "
                                "pZAV_Timer->ZAV_wparam, pZAV_Timer->ZAV_lparam) != 0",
                                "ZAVLIB/ZAV_Timer.cpp"));
 }

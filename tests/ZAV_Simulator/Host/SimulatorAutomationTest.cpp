@@ -10,25 +10,16 @@
 
 #include "ZAV_AutoPilot/Flying/ZAV_EstimatePosition.h"
 #include "ZAV_Simulator/Model/Earth.h"
+#include "tests/Support/AircraftAt.h"
+#include "tests/Support/Earth.h"
 
 namespace simulator {
 namespace {
 
 using platform::ComPtr;
 
-std::shared_ptr<const World> Earth() {
-  static const std::shared_ptr<const World> world = std::make_shared<World>();
-  return world;
-}
-
-TruthSnapshot Aircraft(double latitude, double longitude, double altitudeFt, double headingDeg) {
-  TruthSnapshot s;
-  s.latitude = latitude;
-  s.longitude = longitude;
-  s.altitudeFt = altitudeFt;
-  s.headingDeg = headingDeg;
-  return s;
-}
+using test_support::AircraftAt;
+using test_support::Earth;
 
 // What the COM interface thread does with the application object, in its order.
 ZAV_APIValues ReadLikeTheAutopilot(platform::IApplicationGE& application) {
@@ -81,12 +72,11 @@ Errors RoundTrip(const TruthSnapshot& truth) {
 }
 
 TEST(SimulatorAutomationTest, PositionEstimateRecoversTheAircraftWhereverItFlies) {
-  std::vector<TruthSnapshot> places = {
-      Aircraft(51.4775, -0.4617, 87, 270),       Aircraft(0, 0, 1000, 0),
-      Aircraft(89.9995, 12, 3000, 180),          Aircraft(-89.999, -150, 45000, 33),
-      Aircraft(88.5, 179.9999, 20000, 90),       Aircraft(-17.75, -179.99999, 5000, 271),
-      Aircraft(10, 180, 15, 359.9),              Aircraft(39.85, -104.67, 5336, 355),
-      Aircraft(-45, 100, 60000, 123.4),          Aircraft(30, -60, -50, 200)};
+  std::vector<TruthSnapshot> places = {AircraftAt(51.4775, -0.4617, 87, 270), AircraftAt(0, 0, 1000, 0),
+                                       AircraftAt(89.9995, 12, 3000, 180),    AircraftAt(-89.999, -150, 45000, 33),
+                                       AircraftAt(88.5, 179.9999, 20000, 90), AircraftAt(-17.75, -179.99999, 5000, 271),
+                                       AircraftAt(10, 180, 15, 359.9),        AircraftAt(39.85, -104.67, 5336, 355),
+                                       AircraftAt(-45, 100, 60000, 123.4),    AircraftAt(30, -60, -50, 200)};
   // And a spread over the whole globe, every altitude and heading.
   std::uint32_t seed = 12345;
   auto next = [&seed] {
@@ -94,7 +84,8 @@ TEST(SimulatorAutomationTest, PositionEstimateRecoversTheAircraftWhereverItFlies
     return static_cast<double>(seed >> 8) / 16777216.0;
   };
   for (int i = 0; i < 400; ++i) {
-    places.push_back(Aircraft(Degrees(std::asin(2 * next() - 1)), 360 * next() - 180, 50000 * next() * next(), 360 * next()));
+    places.push_back(
+        AircraftAt(Degrees(std::asin(2 * next() - 1)), 360 * next() - 180, 50000 * next() * next(), 360 * next()));
   }
   Errors worst;
   for (const TruthSnapshot& truth : places) {
@@ -115,7 +106,7 @@ TEST(SimulatorAutomationTest, PositionEstimateRecoversTheAircraftWhereverItFlies
 }
 
 TEST(SimulatorAutomationTest, AnswersThroughComAndStopsAnsweringWhenCut) {
-  auto link = std::make_shared<AutomationLink>(Earth(), 77, [] { return Aircraft(51.4775, -0.4617, 87, 270); });
+  auto link = std::make_shared<AutomationLink>(Earth(), 77, [] { return AircraftAt(51.4775, -0.4617, 87, 270); });
   RegisterSimulatorAutomation(link);
   ASSERT_EQ(platform::CoInitialize(nullptr), platform::S_OK);
   void* object = nullptr;

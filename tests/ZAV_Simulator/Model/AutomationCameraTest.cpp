@@ -6,29 +6,20 @@
 
 #include "ZAV_Simulator/Model/Earth.h"
 #include "ZAV_Simulator/Model/World.h"
+#include "tests/Support/AircraftAt.h"
+#include "tests/Support/Earth.h"
 
 namespace simulator {
 namespace {
 
-std::shared_ptr<const World> Earth() {
-  static const std::shared_ptr<const World> world = std::make_shared<World>();
-  return world;
-}
-
-TruthSnapshot Aircraft(double latitude, double longitude, double altitudeFt, double headingDeg) {
-  TruthSnapshot s;
-  s.latitude = latitude;
-  s.longitude = longitude;
-  s.altitudeFt = altitudeFt;
-  s.headingDeg = headingDeg;
-  return s;
-}
+using test_support::AircraftAt;
+using test_support::Earth;
 
 TEST(AutomationCameraTest, TerrainProbesFindTheTerrainUnderThePointOfTheView) {
   const Terrain& terrain = Earth()->terrain;
-  const TruthSnapshot cases[] = {Aircraft(51.4775, -0.4617, 2000, 270), Aircraft(39.9, -104.67, 9000, 175),
-                                 Aircraft(47.0, 8.0, 12000, 45), Aircraft(-17.7, 179.999, 3000, 90),
-                                 Aircraft(51.4775, -0.4617, 87, 270)};
+  const TruthSnapshot cases[] = {AircraftAt(51.4775, -0.4617, 2000, 270), AircraftAt(39.9, -104.67, 9000, 175),
+                                 AircraftAt(47.0, 8.0, 12000, 45), AircraftAt(-17.7, 179.999, 3000, 90),
+                                 AircraftAt(51.4775, -0.4617, 87, 270)};
   for (const TruthSnapshot& aircraft : cases) {
     const AutomationCamera camera(terrain, aircraft);
     double previousDistance = 0;

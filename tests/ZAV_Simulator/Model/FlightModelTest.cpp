@@ -8,18 +8,14 @@
 #include <memory>
 
 #include "ZAV_Simulator/Model/Earth.h"
+#include "tests/Support/LevelWorld.h"
 
 namespace simulator {
 namespace {
 
 constexpr double kDt = 0.01;
-const Runway kRunway{"TEST 09", 10.0, 20.0, 500.0, 90.0, 10000.0, 150.0};
-
-std::shared_ptr<const World> LevelWorld() {
-  auto world = std::make_shared<World>();
-  world->terrain = Terrain::Flat(500.0, {kRunway});
-  return world;
-}
+using test_support::LevelWorld;
+const Runway& kRunway = test_support::kLevelWorldRunway;
 
 void Fly(FlightModel& model, const ControlState& controls, double seconds) {
   const long steps = std::lround(seconds / kDt);

@@ -16,11 +16,6 @@
 namespace simulator {
 namespace {
 
-const Terrain& World() {
-  static const Terrain terrain = Terrain::Earth();
-  return terrain;
-}
-
 TEST(RunwaysTest, TheRunwaysFlownFromTodayAreUnchanged) {
   const Runway kept[] = {
       {"EGLL 27", 51.4775, -0.4617, 83.0, 270.0, 12000.0, 150.0},
@@ -29,9 +24,9 @@ TEST(RunwaysTest, TheRunwaysFlownFromTodayAreUnchanged) {
       {"ENSB 28", 78.2461, 15.4656, 88.0, 280.0, 7600.0, 150.0},
       {"NFFN 20", -17.7550, 177.4430, 59.0, 200.0, 10700.0, 150.0},
   };
-  ASSERT_EQ(World().Runways().front().name, "EGLL 27");  // the first offered, and the default
+  ASSERT_EQ(Terrain::Earth().Runways().front().name, "EGLL 27");  // the first offered, and the default
   for (const Runway& expected : kept) {
-    const Runway* runway = World().FindRunway(expected.name);
+    const Runway* runway = Terrain::Earth().FindRunway(expected.name);
     ASSERT_NE(runway, nullptr) << expected.name;
     EXPECT_EQ(runway->thresholdLatitude, expected.thresholdLatitude) << expected.name;
     EXPECT_EQ(runway->thresholdLongitude, expected.thresholdLongitude) << expected.name;
@@ -44,10 +39,10 @@ TEST(RunwaysTest, TheRunwaysFlownFromTodayAreUnchanged) {
 
 TEST(RunwaysTest, EveryRunwayCanBeFlownFromItsOtherEnd) {
   std::set<std::string> names;
-  for (const Runway& runway : World().Runways()) {
+  for (const Runway& runway : Terrain::Earth().Runways()) {
     EXPECT_TRUE(names.insert(runway.name).second) << runway.name << " twice";
     const Runway expected = runway.Reciprocal();
-    const Runway* other = World().FindRunway(expected.name);
+    const Runway* other = Terrain::Earth().FindRunway(expected.name);
     ASSERT_NE(other, nullptr) << runway.name << " has no " << expected.name;
     // Heading + 180 at the far end strays from the great circle by a few feet
     // over a runway's length (meridians converge): well inside its width.
@@ -64,7 +59,7 @@ TEST(RunwaysTest, EveryRunwayCanBeFlownFromItsOtherEnd) {
 // "ICAO NN": NN the heading in tens of degrees, as charts name runways from
 // the magnetic heading (here within 20 degrees of the true one).
 TEST(RunwaysTest, NamesAreTheAirportAndTheRunwaysDesignator) {
-  for (const Runway& runway : World().Runways()) {
+  for (const Runway& runway : Terrain::Earth().Runways()) {
     ASSERT_EQ(runway.name.size(), 7u) << runway.name;
     EXPECT_EQ(runway.name[4], ' ') << runway.name;
     EXPECT_TRUE(std::all_of(runway.name.begin(), runway.name.begin() + 4, [](char c) { return c >= 'A' && c <= 'Z'; }))
@@ -109,9 +104,9 @@ TEST(RunwaysTest, TheOtherEndOfTheOtherEndIsWhereOneStarted) {
 // 40 nm of London Heathrow and of Denver.
 TEST(RunwaysTest, BusyAirportsHaveOtherAirfieldsNearby) {
   for (const char* hub : {"EGLL 27", "KDEN 35"}) {
-    const Runway& from = *World().FindRunway(hub);
+    const Runway& from = *Terrain::Earth().FindRunway(hub);
     std::set<std::string> nearby;
-    for (const Runway& runway : World().Runways()) {
+    for (const Runway& runway : Terrain::Earth().Runways()) {
       const std::string airport = runway.name.substr(0, 4);
       if (airport != from.name.substr(0, 4) &&
           SurfaceDistanceFt(runway.Threshold(), from.Threshold()) < 40 * kFeetPerNauticalMile) {

@@ -9,22 +9,15 @@
 #include <vector>
 
 #include "ZAV_Simulator/Model/Earth.h"
+#include "tests/Support/Earth.h"
+#include "tests/Support/LevelWorld.h"
 
 namespace simulator {
 namespace {
 
-const Runway kRunway{"TEST 09", 10.0, 20.0, 500.0, 90.0, 10000.0, 150.0};
-
-std::shared_ptr<const World> LevelWorld() {
-  auto world = std::make_shared<World>();
-  world->terrain = Terrain::Flat(500.0, {kRunway});
-  return world;
-}
-
-std::shared_ptr<const World> Earth() {
-  static const std::shared_ptr<const World> world = std::make_shared<World>();
-  return world;
-}
+using test_support::Earth;
+using test_support::LevelWorld;
+const Runway& kRunway = test_support::kLevelWorldRunway;
 
 Simulation Flying(AircraftType type, double speedKt, double altitudeFt = 3000.0) {
   return Simulation::InFlight(type, LevelWorld(), 10.0, 20.0, altitudeFt, 90.0, speedKt, 100.0);

@@ -11,13 +11,8 @@
 namespace simulator {
 namespace {
 
-const Terrain& World() {
-  static const Terrain terrain = Terrain::Earth();
-  return terrain;
-}
-
 TEST(TerrainTest, HasTheAirportsPilotsExpect) {
-  const Terrain& terrain = World();
+  const Terrain& terrain = Terrain::Earth();
   ASSERT_GE(terrain.Runways().size(), 3u);
   const Runway* heathrow = terrain.FindRunway("EGLL 27");
   ASSERT_NE(heathrow, nullptr);
@@ -31,7 +26,7 @@ TEST(TerrainTest, HasTheAirportsPilotsExpect) {
 }
 
 TEST(TerrainTest, RunwaysAndTheirSurroundingsAreLevelAtTheAirportsElevation) {
-  const Terrain& terrain = World();
+  const Terrain& terrain = Terrain::Earth();
   for (const Runway& runway : terrain.Runways()) {
     for (double along : {-2000.0, 0.0, runway.lengthFt / 2, runway.lengthFt, runway.lengthFt + 2000.0}) {
       for (double across : {-1500.0, 0.0, 1500.0}) {
@@ -50,7 +45,7 @@ TEST(TerrainTest, RunwaysAndTheirSurroundingsAreLevelAtTheAirportsElevation) {
 // where it is 300 ft up (and the ground no higher than the field before
 // that), and a 5% climb from the far end is clear.
 TEST(TerrainTest, ApproachesAndDeparturesAreClearOfTheGround) {
-  const Terrain& terrain = World();
+  const Terrain& terrain = Terrain::Earth();
   const double glideSlope = std::tan(Radians(3.0));
   for (const Runway& runway : terrain.Runways()) {
     for (double distance = 0; distance <= 15 * kFeetPerNauticalMile; distance += 250) {
@@ -71,7 +66,7 @@ TEST(TerrainTest, ApproachesAndDeparturesAreClearOfTheGround) {
 // beyond its ends, the ground is nowhere steeper than the funnels' sides
 // (1 in 2) and a little more.
 TEST(TerrainTest, AirfieldsMeetTheCountryWithoutSteps) {
-  const Terrain& terrain = World();
+  const Terrain& terrain = Terrain::Earth();
   constexpr double kStepFt = 20.0;
   constexpr double kBeyondFt = 6 * kFeetPerNauticalMile;
   for (const Runway& runway : terrain.Runways()) {
@@ -96,7 +91,7 @@ TEST(TerrainTest, AirfieldsMeetTheCountryWithoutSteps) {
 }
 
 TEST(TerrainTest, IsMostlyGentleWithSomeHighGroundAndNoSea) {
-  const Terrain& terrain = World();
+  const Terrain& terrain = Terrain::Earth();
   std::vector<double> slopes;
   double highest = 0;
   double lowest = 1e9;
@@ -119,7 +114,7 @@ TEST(TerrainTest, IsMostlyGentleWithSomeHighGroundAndNoSea) {
 }
 
 TEST(TerrainTest, IsContinuousAcrossTheAntimeridianAndThePoles) {
-  const Terrain& terrain = World();
+  const Terrain& terrain = Terrain::Earth();
   EXPECT_NEAR(terrain.ElevationFt(12.3, 179.99999), terrain.ElevationFt(12.3, -179.99999), 1.0);
   EXPECT_NEAR(terrain.ElevationFt(89.99999, 0), terrain.ElevationFt(89.99999, 180), 1.0);
   EXPECT_NEAR(terrain.ElevationFt(-89.99999, 90), terrain.ElevationFt(-89.99999, -90), 1.0);
@@ -128,7 +123,7 @@ TEST(TerrainTest, IsContinuousAcrossTheAntimeridianAndThePoles) {
 TEST(TerrainTest, IsTheSameEveryTime) {
   const Terrain again = Terrain::Earth();
   for (double lat = -60; lat <= 60; lat += 17.3) {
-    EXPECT_EQ(World().ElevationFt(lat, lat * 2.1), again.ElevationFt(lat, lat * 2.1));
+    EXPECT_EQ(Terrain::Earth().ElevationFt(lat, lat * 2.1), again.ElevationFt(lat, lat * 2.1));
   }
 }
 

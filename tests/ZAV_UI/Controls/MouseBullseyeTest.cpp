@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "tests/ZAV_UI/ControlLogic/PostedMessages.h"
+#include "tests/Support/PostedMessages.h"
 #include "tests/ZAV_UI/Controls/OffscreenApplication.h"
 
 namespace ui {
 namespace {
 
-using controllogic_test::PostedMessages;
-using controllogic_test::Report;
+using test_support::PostedMessages;
+using test_support::Report;
 
 constexpr platform::UINT kMove = platform::WM_APP + 31;
 constexpr platform::UINT kUp = platform::WM_APP + 32;

@@ -8,14 +8,14 @@
 
 #include <vector>
 
-#include "tests/ZAV_UI/ControlLogic/PostedMessages.h"
+#include "tests/Support/PostedMessages.h"
 #include "tests/ZAV_UI/Controls/OffscreenApplication.h"
 
 namespace ui {
 namespace {
 
-using controllogic_test::PostedMessages;
-using controllogic_test::Report;
+using test_support::PostedMessages;
+using test_support::Report;
 using Logic = ZAV_NumberSlider_ChildDialog;
 
 constexpr platform::UINT kNewValue = platform::WM_APP + 3;

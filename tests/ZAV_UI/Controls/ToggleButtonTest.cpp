@@ -9,14 +9,14 @@
 
 #include <vector>
 
-#include "tests/ZAV_UI/ControlLogic/PostedMessages.h"
+#include "tests/Support/PostedMessages.h"
 #include "tests/ZAV_UI/Controls/OffscreenApplication.h"
 
 namespace ui {
 namespace {
 
-using controllogic_test::PostedMessages;
-using controllogic_test::Report;
+using test_support::PostedMessages;
+using test_support::Report;
 
 constexpr platform::UINT kToggle = platform::WM_APP + 4;
 constexpr platform::WPARAM kEngage = 1001;

@@ -24,10 +24,14 @@
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 #include "ZAV_UI/Controls/NumberSlider.h"
 #include "ZAV_UI/Controls/Slider.h"
+#include "tests/Support/DispatchWaiting.h"
 #include "tests/ZAV_UI/Controls/OffscreenApplication.h"
 
 namespace ui {
 namespace {
+
+// Runs what was posted on this thread: the view's reports to the hub and the hub's sending back.
+using test_support::DispatchWaiting;
 
 class DiagnosticViewTest : public controls_test::OffscreenTest {
  protected:
@@ -40,14 +44,6 @@ class DiagnosticViewTest : public controls_test::OffscreenTest {
   void TearDown() override {
     hub.ZAV_SetDiagnosticView(0);
     view.reset();
-  }
-  // Runs what was posted on this thread: the view's reports to the hub and
-  // the hub's sending back.
-  static void Pump() {
-    platform::MSG msg;
-    while (platform::PeekMessage(&msg, 0, 0, 0, platform::PM_REMOVE)) {
-      platform::DispatchMessage(&msg);
-    }
   }
   template <class T>
   T* Control(const QString& name) const {
@@ -66,7 +62,7 @@ class DiagnosticViewTest : public controls_test::OffscreenTest {
     ZAV_InterlockedObject<T> object;
     object.ZAV_Write(record);
     platform::PostMessage(hub.GetSafeHwnd(), message, object.ZAV_AsWParam(), 0);
-    Pump();
+    DispatchWaiting();
   }
 
   ZAV_MainParent_Dialog hub;
@@ -77,11 +73,11 @@ TEST_F(DiagnosticViewTest, CheckingAltitudeUnchecksVerticalSpeedInTheHubsRecordA
   QCheckBox* verticalSpeed = Control<QCheckBox>(1107);
   QCheckBox* altitude = Control<QCheckBox>(1075);
   ClickBox(verticalSpeed);
-  Pump();
+  DispatchWaiting();
   EXPECT_TRUE(hub.ZAV_GetCommand().ZAV_VerticalSpeedIsCommanded().ZAV_GetTheValue());
 
   ClickBox(altitude);
-  Pump();
+  DispatchWaiting();
   EXPECT_TRUE(hub.ZAV_GetCommand().ZAV_AltitudeIsCommanded().ZAV_GetTheValue());
   EXPECT_FALSE(hub.ZAV_GetCommand().ZAV_VerticalSpeedIsCommanded().ZAV_GetTheValue());
   EXPECT_TRUE(altitude->isChecked());
@@ -89,7 +85,7 @@ TEST_F(DiagnosticViewTest, CheckingAltitudeUnchecksVerticalSpeedInTheHubsRecordA
 
   // Unchecking does not bring the partner back.
   ClickBox(altitude);
-  Pump();
+  DispatchWaiting();
   EXPECT_FALSE(hub.ZAV_GetCommand().ZAV_AltitudeIsCommanded().ZAV_GetTheValue());
   EXPECT_FALSE(hub.ZAV_GetCommand().ZAV_VerticalSpeedIsCommanded().ZAV_GetTheValue());
   EXPECT_FALSE(altitude->isChecked());
@@ -102,14 +98,14 @@ TEST_F(DiagnosticViewTest, PlusMinusNegatesTheTypedVerticalSpeed) {
   commanded->selectAll();
   QTest::keyClicks(commanded, "500");
   QTest::mouseClick(Control<QPushButton>(1052), Qt::LeftButton);
-  Pump();
+  DispatchWaiting();
   EXPECT_EQ(commanded->text(), "-500");
   EXPECT_EQ(hub.ZAV_GetCommand().ZAV_VerticalSpeedCommanded().ZAV_GetTheValue(), -500);
 }
 
 TEST_F(DiagnosticViewTest, APresetButtonLoadsItsGainsIntoTheHubAndTheSlidersShowThem) {
   QTest::mouseClick(Control<QPushButton>(ZAV_ID_GAINS_LOW), Qt::LeftButton);
-  Pump();
+  DispatchWaiting();
   EXPECT_EQ(hub.ZAV_GetCommand().ZAV_Sensitivity().ZAV_GetTheValue(), 0);
   // Bank P of the "Low" set: -0.20, two digits and two places.
   EXPECT_EQ(hub.ZAV_GetCommand().ZAV_GetGainValue(ZAV_CONTROLLER_BANK, 0), -0.2);
@@ -125,7 +121,7 @@ TEST_F(DiagnosticViewTest, MovingAGainSliderSetsThatGainInTheHubsRecord) {
   speedI->Logic().ZAV_SetValue(-10, 0);
   QTest::keyClick(speedI->Coarse(), Qt::Key_Left);
   QTest::keyClick(speedI->Fine(), Qt::Key_Right);
-  Pump();
+  DispatchWaiting();
   EXPECT_EQ(hub.ZAV_GetCommand().ZAV_Gain(ZAV_CONTROLLER_SPEED, 1).ZAV_GetTheValue(), ZAV_MakePackedNumber(-11, 1));
 }
 
@@ -146,7 +142,7 @@ TEST_F(DiagnosticViewTest, RecordsRelayedByTheHubShowTheirValuesOrQuestionMarks)
   EXPECT_EQ(Control<QLineEdit>("Measured/Heading")->text(), "???");
 
   platform::PostMessage(hub.GetSafeHwnd(), ZAV_MSG_ERROR, ZAV_ERROR_CANT_FIND_HUD, 0);
-  Pump();
+  DispatchWaiting();
   EXPECT_TRUE(Control<QWidget>(ZAV_DV_INFO)->property("plainText").toString().endsWith(" Can't find HUD"));
   EXPECT_TRUE(Control<QRadioButton>(ZAV_DV_MODE_STOP)->isChecked()) << "the error switched the autopilot off";
 }
@@ -166,7 +162,7 @@ TEST_F(DiagnosticViewTest, ReleasingTheBullseyeOverTheSimulatorsWindowPicksIt) {
 
   QTest::mousePress(bullseye, Qt::LeftButton, {}, QPoint(16, 16));
   QTest::mouseRelease(bullseye, Qt::LeftButton, {}, release);
-  Pump();
+  DispatchWaiting();
   EXPECT_EQ(hub.ZAV_GetCommand().ZAV_GoogleEarthWindow().ZAV_GetTheValue(), window);
   platform::Desktop().RemoveWindow(window);
   platform::DestroyWindow(window);

@@ -23,6 +23,7 @@
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
+#include "tests/Support/DispatchWaiting.h"
 #include "tests/ZAV_UI/Controls/OffscreenApplication.h"
 
 namespace ui {
@@ -53,12 +54,7 @@ class RecordingHub : public ZAV_MainParent_Dialog {
   }
 };
 
-void PumpPlatformMessages() {
-  platform::MSG msg;
-  while (platform::PeekMessage(&msg, 0, 0, 0, platform::PM_REMOVE)) {
-    platform::DispatchMessage(&msg);
-  }
-}
+using test_support::DispatchWaiting;
 
 QStringList RowTexts(const QTreeWidget* list, int row) {
   QStringList texts;
@@ -100,12 +96,12 @@ class FlightPlanDialogTest : public controls_test::OffscreenTest {
     return names;
   }
   std::vector<std::string> Posted() {
-    PumpPlatformMessages();
+    DispatchWaiting();
     return std::exchange(hub.posted, {});
   }
   void Report(UINT message, int value) {
     hub.PostMessage(message, static_cast<WPARAM>(static_cast<LPARAM>(value)), 0);
-    PumpPlatformMessages();
+    DispatchWaiting();
   }
 
   platform::SimulatedClock clock;
