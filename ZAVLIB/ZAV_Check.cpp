@@ -12,9 +12,9 @@ void ZAV_CheckFailed(const char* expression, const char* file, int line) {
   if (ZAV_IsDebuggerPresent()) {
     std::raise(SIGTRAP);
   } else {
-    platform::MessageBox(0, message, "Ornavel",
-                         platform::MB_ICONHAND | platform::MB_SYSTEMMODAL | platform::MB_SETFOREGROUND |
-                             platform::MB_TOPMOST);
+    platform::MessageBox(
+        0, message, "Ornavel",
+        platform::MB_ICONHAND | platform::MB_SYSTEMMODAL | platform::MB_SETFOREGROUND | platform::MB_TOPMOST);
   }
   // No destructors, no flushing: the process ends here.
   std::terminate();

@@ -21,7 +21,8 @@ class ZAV_InterlockedLong {
   std::int32_t ZAV_Increment() { return ZAV_Add(1); }
   // Gives the new value (old + n); wraps like the hardware word.
   std::int32_t ZAV_Add(std::int32_t n) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ZAV_Ref().fetch_add(n)) + static_cast<std::uint32_t>(n));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ZAV_Ref().fetch_add(n)) +
+                                     static_cast<std::uint32_t>(n));
   }
   // Gives the old value.
   std::int32_t ZAV_Set(std::int32_t n) { return ZAV_Ref().exchange(n); }

@@ -72,13 +72,12 @@ class ZAV_InterlockedObject {
   }
 
   // No write under way.
-  void ZAV_CheckIdle() const {
-    ZAV_CHECK(ZAV_a.ZAV_GetTheValue() == ZAV_b.ZAV_GetTheValue());
-  }
+  void ZAV_CheckIdle() const { ZAV_CHECK(ZAV_a.ZAV_GetTheValue() == ZAV_b.ZAV_GetTheValue()); }
   // Exactly one write under way. The counters wrap together, so compare as
   // unsigned words.
   void ZAV_CheckWriting() const {
-    ZAV_CHECK(static_cast<std::uint32_t>(ZAV_a.ZAV_GetTheValue()) + 1u == static_cast<std::uint32_t>(ZAV_b.ZAV_GetTheValue()));
+    ZAV_CHECK(static_cast<std::uint32_t>(ZAV_a.ZAV_GetTheValue()) + 1u ==
+              static_cast<std::uint32_t>(ZAV_b.ZAV_GetTheValue()));
   }
 
   // Writes finished and writes begun.

@@ -7,8 +7,8 @@
 // One request; it belongs to its thread from start to end.
 struct ZAV_OneShotTimer_MessageHelper {
   platform::DWORD Milliseconds = 0;
-  platform::HWND hWnd = 0;        // window to post to, or 0
-  platform::DWORD ThreadId = 0;   // thread to post to, or 0
+  platform::HWND hWnd = 0;       // window to post to, or 0
+  platform::DWORD ThreadId = 0;  // thread to post to, or 0
   platform::UINT Msg = 0;
   platform::WPARAM wParam = 0;
   platform::LPARAM lParam = 0;

@@ -51,9 +51,8 @@ bool ZAV_ReadBitmapFile(int expectedWidth, int expectedHeight, platform::CDC* pC
   const bool matches = GetLE(bytes, 0, 2) == 0x4D42 && GetLE(bytes, 2, 4) == expectedBytes && GetLE(bytes, 6, 2) == 0 &&
                        GetLE(bytes, 8, 2) == 0 && GetLE(bytes, 10, 4) == 54 && GetLE(bytes, 14, 4) == 40 &&
                        GetLE(bytes, 18, 4) == static_cast<std::uint32_t>(expectedWidth) &&
-                       GetLE(bytes, 22, 4) == static_cast<std::uint32_t>(expectedHeight) &&
-                       GetLE(bytes, 26, 2) == 1 && GetLE(bytes, 30, 4) == 0 &&
-                       GetLE(bytes, 34, 4) == static_cast<std::uint32_t>(imageSize);
+                       GetLE(bytes, 22, 4) == static_cast<std::uint32_t>(expectedHeight) && GetLE(bytes, 26, 2) == 1 &&
+                       GetLE(bytes, 30, 4) == 0 && GetLE(bytes, 34, 4) == static_cast<std::uint32_t>(imageSize);
   if (!matches) {
     return false;
   }

@@ -19,9 +19,8 @@ void ZAV_Timer::ZAV_Start(platform::CWinThread* pCWinThread, platform::UINT Mill
   ZAV_StartToward(nullptr, pCWinThread, Milliseconds, MsgId, wparam, lparam);
 }
 
-void ZAV_Timer::ZAV_StartToward(platform::CWnd* pCWnd, platform::CWinThread* pCWinThread,
-                                platform::UINT Milliseconds, platform::UINT MsgId, platform::WPARAM wparam,
-                                platform::LPARAM lparam) {
+void ZAV_Timer::ZAV_StartToward(platform::CWnd* pCWnd, platform::CWinThread* pCWinThread, platform::UINT Milliseconds,
+                                platform::UINT MsgId, platform::WPARAM wparam, platform::LPARAM lparam) {
   ZAV_pCWnd_PostMessagesHere = pCWnd;
   ZAV_pCWinThread_PostMessagesHere = pCWinThread;
   ZAV_MsgId = MsgId;
@@ -62,9 +61,11 @@ void ZAV_Timer::ZAV_TimerProc(platform::HWND /*hWnd*/, platform::UINT /*message*
                               platform::DWORD /*time*/) {
   ZAV_Timer* pZAV_Timer = reinterpret_cast<ZAV_Timer*>(idEvent);
   if (pZAV_Timer->ZAV_pCWnd_PostMessagesHere != nullptr) {
-    ZAV_CHECK(pZAV_Timer->ZAV_pCWnd_PostMessagesHere->PostMessage(pZAV_Timer->ZAV_MsgId, pZAV_Timer->ZAV_wparam, pZAV_Timer->ZAV_lparam) != 0);
+    ZAV_CHECK(pZAV_Timer->ZAV_pCWnd_PostMessagesHere->PostMessage(pZAV_Timer->ZAV_MsgId, pZAV_Timer->ZAV_wparam,
+                                                                  pZAV_Timer->ZAV_lparam) != 0);
   }
   if (pZAV_Timer->ZAV_pCWinThread_PostMessagesHere != nullptr) {
-    ZAV_CHECK(pZAV_Timer->ZAV_pCWinThread_PostMessagesHere->PostThreadMessage( pZAV_Timer->ZAV_MsgId, pZAV_Timer->ZAV_wparam, pZAV_Timer->ZAV_lparam) != 0);
+    ZAV_CHECK(pZAV_Timer->ZAV_pCWinThread_PostMessagesHere->PostThreadMessage(
+                  pZAV_Timer->ZAV_MsgId, pZAV_Timer->ZAV_wparam, pZAV_Timer->ZAV_lparam) != 0);
   }
 }

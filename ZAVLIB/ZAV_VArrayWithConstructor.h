@@ -19,7 +19,7 @@ class ZAV_VArrayWithConstructor {
   ZAV_VArrayWithConstructor& operator=(const ZAV_VArrayWithConstructor&) = delete;
   virtual ~ZAV_VArrayWithConstructor() {
     ZAV_RemoveAll();
-    ::operator delete(ZAV_pTheElements, std::align_val_t{alignof(T)});
+    ::operator delete (ZAV_pTheElements, std::align_val_t{alignof(T)});
     ZAV_pTheElements = nullptr;
     ZAV_NElementsAllocated = 0;
   }
@@ -67,7 +67,8 @@ class ZAV_VArrayWithConstructor {
 
   // A zero-filled block of NSlots; the first NLive elements move into it.
   void ZAV_Grow(std::int32_t NSlots, std::int32_t NLive) {
-    T* pNew = static_cast<T*>(::operator new(sizeof(T) * static_cast<std::size_t>(NSlots), std::align_val_t{alignof(T)}));
+    T* pNew =
+        static_cast<T*>(::operator new (sizeof(T) * static_cast<std::size_t>(NSlots), std::align_val_t{alignof(T)}));
     std::memset(static_cast<void*>(pNew), 0, sizeof(T) * static_cast<std::size_t>(NSlots));
     if constexpr (std::is_trivially_copyable_v<T>) {
       if (ZAV_pTheElements != nullptr) {
@@ -81,7 +82,7 @@ class ZAV_VArrayWithConstructor {
         ZAV_pTheElements[n].~T();
       }
     }
-    ::operator delete(ZAV_pTheElements, std::align_val_t{alignof(T)});
+    ::operator delete (ZAV_pTheElements, std::align_val_t{alignof(T)});
     ZAV_pTheElements = pNew;
     ZAV_NElementsAllocated = NSlots;
   }

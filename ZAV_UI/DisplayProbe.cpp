@@ -52,7 +52,7 @@ DisplayProbe ProbeDisplay() {
     probe.problem = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
     return probe;
   }
-  const std::string where = platform != nullptr ? std::string("the window system \"") + platform + "\""
+  const std::string where = platform != nullptr  ? std::string("the window system \"") + platform + "\""
                             : wayland != nullptr ? std::string("the display \"") + wayland + "\""
                                                  : std::string("the display \"") + x11 + "\"";
   const pid_t child = fork();

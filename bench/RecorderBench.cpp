@@ -16,8 +16,16 @@ void BM_RecorderFormatLine(benchmark::State& state) {
   status.ZAV_StickY = 87;
   for (int k = 0; k < ZAV_NCONTROLLERS; ++k) {
     ZAV_PIDControllerTrace& trace = status.ZAV_Controllers[k];
-    trace = {.PTerm = -12.5 * k, .ITerm = 0.0031, .Output = 412.0, .Error = -3.25, .PredictedValue = 2498.7,
-             .DeltaTinSeconds = 0.5, .P = -7, .I = -0.1, .D = 5, .Target = 2500};
+    trace = {.PTerm = -12.5 * k,
+             .ITerm = 0.0031,
+             .Output = 412.0,
+             .Error = -3.25,
+             .PredictedValue = 2498.7,
+             .DeltaTinSeconds = 0.5,
+             .P = -7,
+             .I = -0.1,
+             .D = 5,
+             .Target = 2500};
   }
   for (int q = 0; q < ZAV_NQUANTITIES; ++q) {
     status.ZAV_Targets[q] = 2500.0 + q;

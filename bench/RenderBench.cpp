@@ -52,8 +52,14 @@ void BM_RenderWindowPart(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * width * height);
 }
 // 108 x 339 and 339 x 108 are the bank readers' capture bands.
-BENCHMARK(BM_RenderWindowPart)->Args({32, 32})->Args({400, 24})->Args({128, 128})->Args({512, 256})
-    ->Args({108, 339})->Args({339, 108})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderWindowPart)
+    ->Args({32, 32})
+    ->Args({400, 24})
+    ->Args({128, 128})
+    ->Args({512, 256})
+    ->Args({108, 339})
+    ->Args({339, 108})
+    ->Unit(benchmark::kMicrosecond);
 
 // The two parts of it.
 void BM_RenderScene(benchmark::State& state) {

@@ -28,9 +28,8 @@ class HudWindow {
     values.pitchDeg = 3.0;
     values.verticalSpeedFpm = 700.0;
     values.throttle = 620.0;
-    platform::Desktop().Paint(handle_, [&values](platform::Bitmap& client) {
-      simulator::HudRenderer().Render(values, client);
-    });
+    platform::Desktop().Paint(handle_,
+                              [&values](platform::Bitmap& client) { simulator::HudRenderer().Render(values, client); });
     matcher_.ZAV_LoadBitmaps();
   }
   ~HudWindow() {

@@ -30,7 +30,9 @@ class Echo : public CWinThread {
   }
 
  private:
-  void OnPing(WPARAM wParam, LPARAM lParam) { platform::PostThreadMessage(static_cast<DWORD>(wParam), kPong, 0, lParam); }
+  void OnPing(WPARAM wParam, LPARAM lParam) {
+    platform::PostThreadMessage(static_cast<DWORD>(wParam), kPong, 0, lParam);
+  }
   void OnQuit(WPARAM, LPARAM) { PostQuitMessage(0); }
 };
 

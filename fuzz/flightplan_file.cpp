@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_FlightPlanFile.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointInfoCStrings.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointsInfo.h"
-#include "ZAVLIB/ZAV_Check.h"
 #include "fuzz/ScratchFile.h"
 
 namespace {
@@ -23,9 +23,7 @@ bool IsPrintableAscii(std::string_view text) {
   return true;
 }
 
-bool IsBlank(std::string_view line) {
-  return line.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
-}
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
 
 // The lines of the text, split at LF, after a byte order mark.
 std::vector<std::string_view> Lines(std::string_view text) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_Waypoint.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointConversion.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointInfoCStrings.h"
-#include "ZAVLIB/ZAV_Check.h"
 #include "fuzz/WaypointSlot.h"
 
 namespace {
@@ -24,8 +24,8 @@ bool IsPrintableAscii(std::string_view text) {
 
 bool IsTrimmed(std::string_view text) {
   constexpr std::string_view kSpace = " \t\n\v\f\r";
-  return text.empty() || (kSpace.find(text.front()) == std::string_view::npos &&
-                          kSpace.find(text.back()) == std::string_view::npos);
+  return text.empty() ||
+         (kSpace.find(text.front()) == std::string_view::npos && kSpace.find(text.back()) == std::string_view::npos);
 }
 
 bool IsKnownKindString(std::string_view kinds) {

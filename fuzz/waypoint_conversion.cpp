@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_Waypoint.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointConversion.h"
-#include "ZAVLIB/ZAV_Check.h"
 #include "fuzz/WaypointSlot.h"
 
 namespace {
@@ -63,8 +63,7 @@ int SscanfAngle(const std::string& text, std::string_view hemispheres, double& v
   } else if (std::sscanf(text.c_str(), "%u%lf%1s%1c", &wholeDegrees, &minutes, letter, &after) == 3) {
     degrees = wholeDegrees + minutes / 60.0;
     form = 2;
-  } else if (std::sscanf(text.c_str(), "%u%u%lf%1s%1c", &wholeDegrees, &wholeMinutes, &seconds, letter, &after) ==
-             4) {
+  } else if (std::sscanf(text.c_str(), "%u%u%lf%1s%1c", &wholeDegrees, &wholeMinutes, &seconds, letter, &after) == 4) {
     degrees = wholeDegrees + (wholeMinutes + seconds / 60.0) / 60.0;
     form = 3;
   }

@@ -28,8 +28,8 @@ int HeadingAreaWidth(const WindowSize& size) {
 }  // namespace
 
 const std::vector<WindowSize>& SupportedWindowSizes() {
-  static const std::vector<WindowSize> sizes = {{1024, 768},  {1280, 720},  {1278, 933},  {1280, 1024},
-                                                {1366, 768},  {1600, 900},  {1920, 1080}, {2560, 1440}};
+  static const std::vector<WindowSize> sizes = {{1024, 768}, {1280, 720}, {1278, 933},  {1280, 1024},
+                                                {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}};
   return sizes;
 }
 

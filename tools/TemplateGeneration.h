@@ -48,8 +48,8 @@ void ShowText(ZAV_AreaForOCR& area, const NumberArea& size, std::string_view tex
               platform::COLORREF background);
 
 struct GenerationReport {
-  std::vector<int> samplesPerTemplate;       // in AnswerN order
-  std::vector<std::string> refusedSamples;   // texts that did not cut into their characters
+  std::vector<int> samplesPerTemplate;      // in AnswerN order
+  std::vector<std::string> refusedSamples;  // texts that did not cut into their characters
 };
 
 // The resource's bytes.

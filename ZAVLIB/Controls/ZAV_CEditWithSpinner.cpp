@@ -54,11 +54,10 @@ std::int64_t ZAV_CEditWithSpinner::ZAV_ReadNumber(std::string_view text) {
 }
 
 ZAV_CEditWithSpinner::ZAV_CEditWithSpinner(ZAV_EditBox editBox) : ZAV_Box(std::move(editBox)) {
-  ZAV_SpinButton.ZAV_PostMessagesHere = ZAV_ReportTarget(
-      [this](platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
-        ZAV_OnSpinnerMessage(message, wParam, lParam);
-      },
-      ZAV_SpinnerStep_MsgId, 0);
+  ZAV_SpinButton.ZAV_PostMessagesHere =
+      ZAV_ReportTarget([this](platform::UINT message, platform::WPARAM wParam,
+                              platform::LPARAM lParam) { ZAV_OnSpinnerMessage(message, wParam, lParam); },
+                       ZAV_SpinnerStep_MsgId, 0);
 }
 
 void ZAV_CEditWithSpinner::ZAV_SetValue(std::int32_t value) {
@@ -111,8 +110,8 @@ void ZAV_CEditWithSpinner::ZAV_OnTextChanged(const std::string& text) {
     current = ZAV_LastText;
   }
   const std::int64_t typed = ZAV_ReadNumber(current);
-  const std::int32_t value =
-      ZAV_CSpinButtonCtrlBuddy::ZAV_IntoRange(typed, ZAV_SpinButton.ZAV_GetMin(), ZAV_SpinButton.ZAV_GetMax(), ZAV_Wrap);
+  const std::int32_t value = ZAV_CSpinButtonCtrlBuddy::ZAV_IntoRange(typed, ZAV_SpinButton.ZAV_GetMin(),
+                                                                     ZAV_SpinButton.ZAV_GetMax(), ZAV_Wrap);
   if (value != typed) {
     ZAV_ReplaceText(ZAV_FormatText("%i", value));
   }

@@ -22,7 +22,7 @@ class ZAV_GenericChildDialog {
   static void ZAV_CheckParent(const void* pParent);
   // `offset` may be null (all zero).
   static ZAV_Placement ZAV_PlaceOverPlaceholder(const platform::RECT& placeholder, int width, int height,
-                                               const platform::RECT* offset);
+                                                const platform::RECT* offset);
   // A key-down of Escape.
   static bool ZAV_SwallowsKey(platform::UINT message, platform::WPARAM key);
 

@@ -21,8 +21,7 @@ std::int32_t ReadWord(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 }  // namespace
 
-std::vector<std::uint8_t> ZAV_ListDragPayload::ZAV_Encode(ZAV_Kind kind, platform::POINT point,
-                                                         std::string_view text) {
+std::vector<std::uint8_t> ZAV_ListDragPayload::ZAV_Encode(ZAV_Kind kind, platform::POINT point, std::string_view text) {
   std::vector<std::uint8_t> bytes(ZAV_Tag.begin(), ZAV_Tag.end());
   bytes.push_back(kind);
   if (kind == ZAV_Hovering || kind == ZAV_Drop) {
@@ -36,8 +35,7 @@ std::vector<std::uint8_t> ZAV_ListDragPayload::ZAV_Encode(ZAV_Kind kind, platfor
   return bytes;
 }
 
-std::optional<ZAV_ListDragPayload::ZAV_Message> ZAV_ListDragPayload::ZAV_Decode(
-    std::span<const std::uint8_t> payload) {
+std::optional<ZAV_ListDragPayload::ZAV_Message> ZAV_ListDragPayload::ZAV_Decode(std::span<const std::uint8_t> payload) {
   if (payload.size() < ZAV_DataOffset || !std::equal(ZAV_Tag.begin(), ZAV_Tag.end(), payload.begin())) {
     return std::nullopt;
   }

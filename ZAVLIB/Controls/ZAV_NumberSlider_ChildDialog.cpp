@@ -70,4 +70,6 @@ void ZAV_NumberSlider_ChildDialog::ZAV_OnPartMessage(platform::UINT message, pla
   ZAV_Report();
 }
 
-void ZAV_NumberSlider_ChildDialog::ZAV_Report() const { ZAV_PostMessagesHere.ZAV_Post(ZAV_Pack(ZAV_Value, ZAV_FineValue)); }
+void ZAV_NumberSlider_ChildDialog::ZAV_Report() const {
+  ZAV_PostMessagesHere.ZAV_Post(ZAV_Pack(ZAV_Value, ZAV_FineValue));
+}

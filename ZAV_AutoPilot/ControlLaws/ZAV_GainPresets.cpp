@@ -4,23 +4,22 @@
 #include <array>
 #include <cmath>
 
-#include "ZAV_AutoPilot/ControlLaws/ZAV_AutoSensitivityOff.h"
 #include "ZAVLIB/ZAV_Check.h"
+#include "ZAV_AutoPilot/ControlLaws/ZAV_AutoSensitivityOff.h"
 
 namespace {
-
 
 // P, I and the third gain (the prediction horizon in samples; Steering's
 // gains are key-press milliseconds) of each row, in the record's order.
 using ZAV_GainSet = std::array<std::array<double, ZAV_NGAINS>, ZAV_NCONTROLLERS>;
 
 constexpr ZAV_GainSet kLow{{
-    {-3, 0, 5},                  // Altitude
-    {-0.20, -0.0030, 5},         // Bank
-    {-4.0, -0.010, 5},           // Heading
-    {-8, -1, 5},                 // Speed
-    {99, 99, 0},                 // Steering
-    {-0.00010, -0.000010, 5},    // VerticalSpeed
+    {-3, 0, 5},                // Altitude
+    {-0.20, -0.0030, 5},       // Bank
+    {-4.0, -0.010, 5},         // Heading
+    {-8, -1, 5},               // Speed
+    {99, 99, 0},               // Steering
+    {-0.00010, -0.000010, 5},  // VerticalSpeed
 }};
 constexpr ZAV_GainSet kMedium{{
     {-3, 0, 5},

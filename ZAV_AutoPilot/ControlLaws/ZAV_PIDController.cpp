@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ZAV_AutoPilot/ControlLaws/ZAV_ControlLawMath.h"
-#include "ZAV_Platform/Core/Clock.h"
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAVLIB/ZAV_FatalError.h"
+#include "ZAV_AutoPilot/ControlLaws/ZAV_ControlLawMath.h"
+#include "ZAV_Platform/Core/Clock.h"
 
 namespace {
-
 
 bool ZAV_IsOutputUnitsAlgorithm(int algorithm) { return algorithm >= 9 && algorithm <= 12; }
 
@@ -227,9 +226,18 @@ double ZAV_PIDController::ZAV_StepBackOff(double latest, ZAV_PIDControllerTrace&
   const double dTerm = ZAV_D * dv;
   const double output = pTerm + iTerm + dTerm;
 
-  trace = {.PTerm = pTerm, .ITerm = iTerm, .DTerm = dTerm, .Output = output, .ITerm2 = iTerm, .Error = e,
-           .AccumulatedError1 = ZAV_AccumulatedError, .AccumulatedError2 = ZAV_AccumulatedError,
-           .P = ZAV_P, .I = ZAV_I, .D = ZAV_D, .Target = target};
+  trace = {.PTerm = pTerm,
+           .ITerm = iTerm,
+           .DTerm = dTerm,
+           .Output = output,
+           .ITerm2 = iTerm,
+           .Error = e,
+           .AccumulatedError1 = ZAV_AccumulatedError,
+           .AccumulatedError2 = ZAV_AccumulatedError,
+           .P = ZAV_P,
+           .I = ZAV_I,
+           .D = ZAV_D,
+           .Target = target};
 
   if (!ZAV_IsInOutputRange(output)) {
     const double iPrevious = (ZAV_AccumulatedError - e) * ZAV_I;
@@ -255,10 +263,21 @@ double ZAV_PIDController::ZAV_StepConstantTerm(double latest, int algorithm, ZAV
   const double Ct = ZAV_CTerm;
   const double out = P + I + D + Ct;
 
-  trace = {.PTerm = P, .ITerm = I, .DTerm = D, .CTerm = Ct, .Output = out, .ITerm2 = I, .Error = e,
-           .AccumulatedError1 = ZAV_AccumulatedError, .AccumulatedError2 = ZAV_AccumulatedError,
-           .PredictedValue = predicted, .DeltaTinSeconds = dt,
-           .P = ZAV_P, .I = ZAV_I, .D = ZAV_D, .Target = ZAV_Target.ZAV_GetTheValue()};
+  trace = {.PTerm = P,
+           .ITerm = I,
+           .DTerm = D,
+           .CTerm = Ct,
+           .Output = out,
+           .ITerm2 = I,
+           .Error = e,
+           .AccumulatedError1 = ZAV_AccumulatedError,
+           .AccumulatedError2 = ZAV_AccumulatedError,
+           .PredictedValue = predicted,
+           .DeltaTinSeconds = dt,
+           .P = ZAV_P,
+           .I = ZAV_I,
+           .D = ZAV_D,
+           .Target = ZAV_Target.ZAV_GetTheValue()};
 
   if (ZAV_IsInOutputRange(out)) {
     if (algorithm == 4) {
@@ -378,26 +397,34 @@ double ZAV_PIDController::ZAV_StepOutputUnits(double latest, int algorithm, ZAV_
       break;
   }
 
-  trace = {.PTerm = P, .ITerm = ZAV_ITerm2, .Output = out, .Error = e, .PredictedValue = PredictedValue,
-           .DeltaTinSeconds = dt, .P = ZAV_P, .I = ZAV_I, .D = ZAV_D, .Target = ZAV_Target.ZAV_GetTheValue()};
+  trace = {.PTerm = P,
+           .ITerm = ZAV_ITerm2,
+           .Output = out,
+           .Error = e,
+           .PredictedValue = PredictedValue,
+           .DeltaTinSeconds = dt,
+           .P = ZAV_P,
+           .I = ZAV_I,
+           .D = ZAV_D,
+           .Target = ZAV_Target.ZAV_GetTheValue()};
   return out;
 }
 
 std::string ZAV_PIDController::ZAV_WriteTraceHeader(std::string_view name) {
   std::string header = ",";
   header += name;
-  for (const char* column : {",P", ",I", ",D", ",Target", ",AccumulatedError1", ",AccumulatedError2", ",PTerm",
-                             ",ITerm", ",DTerm", ",CTerm", ",Output", ",ITerm2", ",PredictedValue",
-                             ",DeltaTinSeconds", ",Error"}) {
+  for (const char* column :
+       {",P", ",I", ",D", ",Target", ",AccumulatedError1", ",AccumulatedError2", ",PTerm", ",ITerm", ",DTerm", ",CTerm",
+        ",Output", ",ITerm2", ",PredictedValue", ",DeltaTinSeconds", ",Error"}) {
     header += column;
   }
   return header;
 }
 
 void ZAV_PIDController::ZAV_WriteTraceValues(const ZAV_PIDControllerTrace& trace, std::string& line) {
-  for (const double value : {trace.P, trace.I, trace.D, trace.Target, trace.AccumulatedError1,
-                             trace.AccumulatedError2, trace.PTerm, trace.ITerm, trace.DTerm, trace.CTerm,
-                             trace.Output, trace.ITerm2, trace.PredictedValue, trace.DeltaTinSeconds, trace.Error}) {
+  for (const double value : {trace.P, trace.I, trace.D, trace.Target, trace.AccumulatedError1, trace.AccumulatedError2,
+                             trace.PTerm, trace.ITerm, trace.DTerm, trace.CTerm, trace.Output, trace.ITerm2,
+                             trace.PredictedValue, trace.DeltaTinSeconds, trace.Error}) {
     char text[48];
     std::snprintf(text, sizeof text, ", %G", value);
     line += text;

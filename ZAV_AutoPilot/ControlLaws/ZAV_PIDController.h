@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "ZAV_AutoPilot/Records/ZAV_PIDControllerTrace.h"
-#include "ZAV_AutoPilot/ControlLaws/ZAV_TrendPredictor.h"
 #include "ZAVLIB/ZAV_Diagnostic_Type.h"
+#include "ZAV_AutoPilot/ControlLaws/ZAV_TrendPredictor.h"
+#include "ZAV_AutoPilot/Records/ZAV_PIDControllerTrace.h"
 
 class ZAV_PIDController {
  public:
@@ -92,16 +92,16 @@ class ZAV_PIDController {
 
   double ZAV_P = 0;
   double ZAV_I = 0;
-  double ZAV_D = 0;      // 1-3: derivative gain; 4-12: prediction horizon
-  double ZAV_CTerm = 0;  // constant term, output units
-  double ZAV_ITerm2 = 0; // integral in output units (9-12)
+  double ZAV_D = 0;       // 1-3: derivative gain; 4-12: prediction horizon
+  double ZAV_CTerm = 0;   // constant term, output units
+  double ZAV_ITerm2 = 0;  // integral in output units (9-12)
   ZAV_Diagnostic_Type<double> ZAV_Target;
   ZAV_Diagnostic_Type<double> ZAV_OutputRange_min;
   ZAV_Diagnostic_Type<double> ZAV_OutputRange_max;
   ZAV_Diagnostic_Type<double> ZAV_InputRange_min;
   ZAV_Diagnostic_Type<double> ZAV_InputRange_max;
   ZAV_Diagnostic_Type<double> ZAV_InputRange_modulo;  // 0: the input does not wrap
-  double ZAV_AccumulatedError = 0;  // always finite
+  double ZAV_AccumulatedError = 0;                    // always finite
   double ZAV_PreviousValue = 0;
   double ZAV_LastTime = 0;  // seconds; 0 = never stepped
   double ZAV_LastError = 0;

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ZAV_AutoPilot/ControlLaws/ZAV_ControlLawMath.h"
-#include "ZAV_Platform/Core/Clock.h"
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAVLIB/ZAV_FatalError.h"
+#include "ZAV_AutoPilot/ControlLaws/ZAV_ControlLawMath.h"
+#include "ZAV_Platform/Core/Clock.h"
 
 namespace {
-
 
 double ZAV_LimitRate(double rate, double maxRate, double minRate) {
   if (rate > maxRate) {

@@ -37,8 +37,8 @@ class ZAV_SmoothingFunction {
   // Brakes toward rate zero, never beyond it.
   void ZAV_Decelerate(double Deceleration, double dt);
   // direction +1 or -1; acceleration pushes that way, deceleration against.
-  void ZAV_AccelerateTowards(double target, double maxRate, double minRate, double acceleration,
-                             double deceleration, double dt, double direction);
+  void ZAV_AccelerateTowards(double target, double maxRate, double minRate, double acceleration, double deceleration,
+                             double dt, double direction);
 
   double ZAV_Value = 0;
   double ZAV_dValuebydt = 0;  // units per second

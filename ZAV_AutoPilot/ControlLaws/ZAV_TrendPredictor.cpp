@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "ZAV_AutoPilot/ControlLaws/ZAV_ControlLawMath.h"
 #include "ZAVLIB/ZAV_Check.h"
+#include "ZAV_AutoPilot/ControlLaws/ZAV_ControlLawMath.h"
 
-namespace {
-}
+namespace {}
 
 ZAV_TrendPredictor::ZAV_TrendPredictor(int capacity_) : capacity(capacity_) {
   ZAV_CHECK(capacity > 0);

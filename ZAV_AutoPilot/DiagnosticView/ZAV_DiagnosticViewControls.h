@@ -87,40 +87,81 @@ struct ZAV_GridRowItems {
 // quantity's (ZAV_QuantityN). A controller k's gain sliders are 1228 + k (P),
 // 1221 + k (I) and 1214 + k (D); its reset button 1055 + k.
 struct ZAV_GridRow {
-  const char* ZAV_Name;    // the hold check box's text
-  int ZAV_ControllerN;     // ZAV_CONTROLLER_...
-  int ZAV_QuantityN;       // ZAV_QUANTITY_... of the targets; -1: none (steering)
+  const char* ZAV_Name;          // the hold check box's text
+  int ZAV_ControllerN;           // ZAV_CONTROLLER_...
+  int ZAV_QuantityN;             // ZAV_QUANTITY_... of the targets; -1: none (steering)
   int ZAV_AutoSensitivityOffId;  // 0: no box (steering)
   int ZAV_HoldId;
   int ZAV_CommandedId;
-  int ZAV_PlusMinusId;     // 0: no "+/-" button
-  const char* ZAV_Unit;    // after the commanded box; "" for none
+  int ZAV_PlusMinusId;   // 0: no "+/-" button
+  const char* ZAV_Unit;  // after the commanded box; "" for none
   ZAV_GridRowItems ZAV_Items;
 };
 
 inline constexpr int ZAV_NGRIDROWS = 6;
-enum ZAV_GridRowN : int { ZAV_ROW_ALTITUDE, ZAV_ROW_VERTICALSPEED, ZAV_ROW_HEADING, ZAV_ROW_BANK, ZAV_ROW_STEERING,
-                          ZAV_ROW_SPEED };
+enum ZAV_GridRowN : int {
+  ZAV_ROW_ALTITUDE,
+  ZAV_ROW_VERTICALSPEED,
+  ZAV_ROW_HEADING,
+  ZAV_ROW_BANK,
+  ZAV_ROW_STEERING,
+  ZAV_ROW_SPEED
+};
 // Top to bottom.
 inline constexpr ZAV_GridRow ZAV_GridRows[ZAV_NGRIDROWS] = {
-    {"Altitude", ZAV_CONTROLLER_ALTITUDE, ZAV_QUANTITY_ALTITUDE, 1077, 1075, 1118, 0, "",
+    {"Altitude",
+     ZAV_CONTROLLER_ALTITUDE,
+     ZAV_QUANTITY_ALTITUDE,
+     1077,
+     1075,
+     1118,
+     0,
+     "",
      {&ZAV_Thread_HUD_Stuff::ZAV_HasAltitude, &ZAV_Thread_HUD_Stuff::ZAV_Measured_HUD_Altitude,
       &ZAV_AutopilotCommand::ZAV_AltitudeIsCommanded, &ZAV_AutopilotCommand::ZAV_SetAltitudeIsCommanded,
       &ZAV_AutopilotCommand::ZAV_AltitudeCommanded, &ZAV_AutopilotCommand::ZAV_SetAltitudeCommanded}},
-    {"Vertical speed", ZAV_CONTROLLER_VERTICALSPEED, ZAV_QUANTITY_VERTICALSPEED, 1082, 1107, 1123, 1052, "",
+    {"Vertical speed",
+     ZAV_CONTROLLER_VERTICALSPEED,
+     ZAV_QUANTITY_VERTICALSPEED,
+     1082,
+     1107,
+     1123,
+     1052,
+     "",
      {&ZAV_Thread_HUD_Stuff::ZAV_HasVerticalSpeed, &ZAV_Thread_HUD_Stuff::ZAV_Measured_HUD_VerticalSpeed,
       &ZAV_AutopilotCommand::ZAV_VerticalSpeedIsCommanded, &ZAV_AutopilotCommand::ZAV_SetVerticalSpeedIsCommanded,
       &ZAV_AutopilotCommand::ZAV_VerticalSpeedCommanded, &ZAV_AutopilotCommand::ZAV_SetVerticalSpeedCommanded}},
-    {"Heading", ZAV_CONTROLLER_HEADING, ZAV_QUANTITY_HEADING, 1079, 1094, 1120, 0, "",
+    {"Heading",
+     ZAV_CONTROLLER_HEADING,
+     ZAV_QUANTITY_HEADING,
+     1079,
+     1094,
+     1120,
+     0,
+     "",
      {&ZAV_Thread_HUD_Stuff::ZAV_HasHeading, &ZAV_Thread_HUD_Stuff::ZAV_Measured_HUD_Heading,
       &ZAV_AutopilotCommand::ZAV_HeadingIsCommanded, &ZAV_AutopilotCommand::ZAV_SetHeadingIsCommanded,
       &ZAV_AutopilotCommand::ZAV_HeadingCommanded, &ZAV_AutopilotCommand::ZAV_SetHeadingCommanded}},
-    {"Bank", ZAV_CONTROLLER_BANK, ZAV_QUANTITY_BANK, 1078, 1083, 1119, 1051, "",
+    {"Bank",
+     ZAV_CONTROLLER_BANK,
+     ZAV_QUANTITY_BANK,
+     1078,
+     1083,
+     1119,
+     1051,
+     "",
      {&ZAV_Thread_HUD_Stuff::ZAV_HasBank, &ZAV_Thread_HUD_Stuff::ZAV_Measured_HUD_Bank,
       &ZAV_AutopilotCommand::ZAV_BankIsCommanded, &ZAV_AutopilotCommand::ZAV_SetBankIsCommanded,
       &ZAV_AutopilotCommand::ZAV_BankCommanded, &ZAV_AutopilotCommand::ZAV_SetBankCommanded}},
     {"Steering", ZAV_CONTROLLER_STEERING, -1, 0, 1105, 1113, 0, "g", {}},
-    {"Speed", ZAV_CONTROLLER_SPEED, ZAV_QUANTITY_SPEED, 1080, 1104, 1121, 0, "",
+    {"Speed",
+     ZAV_CONTROLLER_SPEED,
+     ZAV_QUANTITY_SPEED,
+     1080,
+     1104,
+     1121,
+     0,
+     "",
      {&ZAV_Thread_HUD_Stuff::ZAV_HasSpeed, &ZAV_Thread_HUD_Stuff::ZAV_Measured_HUD_Speed,
       &ZAV_AutopilotCommand::ZAV_SpeedIsCommanded, &ZAV_AutopilotCommand::ZAV_SetSpeedIsCommanded,
       &ZAV_AutopilotCommand::ZAV_SpeedCommanded, &ZAV_AutopilotCommand::ZAV_SetSpeedCommanded}},
@@ -133,8 +174,16 @@ inline constexpr int ZAV_GainSliderId(int controllerN, int gainN) {
 inline constexpr int ZAV_ResetButtonId(int controllerN) { return ZAV_ID_RESET_FIRST + controllerN; }
 
 // The grid's read-only columns, left to right.
-enum ZAV_GridColumnN : int { ZAV_COLUMN_PTERM, ZAV_COLUMN_ICTERM, ZAV_COLUMN_ERROR, ZAV_COLUMN_OUTPUT,
-                             ZAV_COLUMN_MEASURED, ZAV_COLUMN_SMOOTHED_TARGET, ZAV_COLUMN_TARGET, ZAV_NGRIDCOLUMNS };
+enum ZAV_GridColumnN : int {
+  ZAV_COLUMN_PTERM,
+  ZAV_COLUMN_ICTERM,
+  ZAV_COLUMN_ERROR,
+  ZAV_COLUMN_OUTPUT,
+  ZAV_COLUMN_MEASURED,
+  ZAV_COLUMN_SMOOTHED_TARGET,
+  ZAV_COLUMN_TARGET,
+  ZAV_NGRIDCOLUMNS
+};
 inline constexpr const char* ZAV_GridColumnHeadings[ZAV_NGRIDCOLUMNS] = {
     "Pterm", "ICterm", "Error", "Output", "Measured", "Smoothed target", "Target"};
 

@@ -194,8 +194,8 @@ bool ZAV_DiagnosticView_Dialog::ZAV_IsChecked(int checkBoxId) const {
 }
 
 void ZAV_DiagnosticView_Dialog::ZAV_ResetController(int rowN) {
-  ZAV_PostToMainWindow(ZAV_MSG_RESET_CONTROLLER,
-                       static_cast<WPARAM>(ZAV_ResetButtonId(ZAV_Row(rowN).ZAV_ControllerN)), 0);
+  ZAV_PostToMainWindow(ZAV_MSG_RESET_CONTROLLER, static_cast<WPARAM>(ZAV_ResetButtonId(ZAV_Row(rowN).ZAV_ControllerN)),
+                       0);
 }
 
 void ZAV_DiagnosticView_Dialog::ZAV_ResetAllControllers() {
@@ -419,9 +419,9 @@ void ZAV_DiagnosticView_Dialog::ZAV_OnNumberSlider(WPARAM sliderId, LPARAM packe
 }
 
 platform::HWND ZAV_DiagnosticView_Dialog::ZAV_WindowUnder(POINT screen) const {
-  return ZAV_WindowUnderPoint(screen, {platform::GetForegroundWindow(),
-                                       static_cast<platform::HWND>(ZAV_vZAV_APIValues.RenderWindow),
-                                       ZAV_vZAV_AutopilotCommand.ZAV_GoogleEarthWindow().ZAV_GetTheValue()});
+  return ZAV_WindowUnderPoint(
+      screen, {platform::GetForegroundWindow(), static_cast<platform::HWND>(ZAV_vZAV_APIValues.RenderWindow),
+               ZAV_vZAV_AutopilotCommand.ZAV_GoogleEarthWindow().ZAV_GetTheValue()});
 }
 
 void ZAV_DiagnosticView_Dialog::ZAV_ReportPixel(POINT screen) {

@@ -76,8 +76,7 @@ ZAV_FlightPlanFile ZAV_FlightPlanFile::ZAV_FromText(std::string_view text) {
   return plan;
 }
 
-std::optional<ZAV_FlightPlanFile> ZAV_FlightPlanFile::ZAV_Load(const std::filesystem::path& path,
-                                                               std::string* pError) {
+std::optional<ZAV_FlightPlanFile> ZAV_FlightPlanFile::ZAV_Load(const std::filesystem::path& path, std::string* pError) {
   std::string text;
   if (!ZAV_ReadWholeFile(path, text, pError)) {
     return std::nullopt;

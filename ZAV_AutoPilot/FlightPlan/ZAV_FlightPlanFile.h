@@ -26,8 +26,8 @@ class ZAV_FlightPlanFile {
   static constexpr std::size_t kMaxSkippedLinesKept = 1000;
 
   struct ZAV_SkippedLine {
-    std::int32_t ZAV_LineN;   // from 1
-    std::string ZAV_Reason;   // printable ASCII, e.g. "has no action after the name"
+    std::int32_t ZAV_LineN;  // from 1
+    std::string ZAV_Reason;  // printable ASCII, e.g. "has no action after the name"
   };
 
   // The text of a whole file, as bytes; anything at all is accepted.
@@ -35,11 +35,10 @@ class ZAV_FlightPlanFile {
   // Reads the file (opened for reading only; other programs may have it open
   // too). Nothing when it cannot be opened or read, or is too large: then
   // pError, if given, gets a one-line message naming the file.
-  static std::optional<ZAV_FlightPlanFile> ZAV_Load(const std::filesystem::path& path,
-                                                    std::string* pError = nullptr);
+  static std::optional<ZAV_FlightPlanFile> ZAV_Load(const std::filesystem::path& path, std::string* pError = nullptr);
 
   std::vector<ZAV_WaypointInfoCStrings> ZAV_Records;  // the valid lines, in file order
-  std::vector<std::int32_t> ZAV_RecordLineNs;          // the line of each record, from 1
+  std::vector<std::int32_t> ZAV_RecordLineNs;         // the line of each record, from 1
   std::vector<ZAV_SkippedLine> ZAV_SkippedLines;      // invalid lines, in file order
   std::size_t ZAV_NSkippedLines = 0;
 };

@@ -1,8 +1,8 @@
 #include "ZAV_AutoPilot/FlightPlan/ZAV_NewFlightPlanMessage.h"
 
+#include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/Window.h"
-#include "ZAVLIB/ZAV_Check.h"
 
 namespace {
 

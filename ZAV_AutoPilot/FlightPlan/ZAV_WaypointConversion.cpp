@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_ScanfReader.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointAction.h"
-#include "ZAVLIB/ZAV_Check.h"
 
 namespace {
 

@@ -96,8 +96,8 @@ bool ZAV_WaypointInfoCStrings::ZAV_ParseLine(std::string_view line, ZAV_Waypoint
   const std::size_t NArguments = NPieces - 2;
   const ZAV_WaypointAction* pAction = ZAV_FindWaypointAction(pieces[1]);
   if (pAction == nullptr) {
-    return ZAV_Invalid(pWhyInvalid, "has the unknown action " + ZAV_Quote(pieces[1]) +
-                                        " (Waypoint, Land, TakeOff, Speed or Gear)");
+    return ZAV_Invalid(pWhyInvalid,
+                       "has the unknown action " + ZAV_Quote(pieces[1]) + " (Waypoint, Land, TakeOff, Speed or Gear)");
   }
   const char* kinds = pAction->ZAV_KindsByNArguments[NArguments];
   if (kinds == nullptr) {

@@ -22,10 +22,10 @@
 #include "ZAV_AutoPilot/FlightPlan/ZAV_Waypoint.h"
 
 struct ZAV_WaypointInfoCStrings {
-  std::string ZAV_Name;                     // free text
-  std::string ZAV_Action;                   // as written, case kept
+  std::string ZAV_Name;                      // free text
+  std::string ZAV_Action;                    // as written, case kept
   std::array<std::string, 4> ZAV_Arguments;  // empty where the line has fewer
-  std::string ZAV_ArgumentKinds;            // one letter 'B' ... 'H' per argument in use
+  std::string ZAV_ArgumentKinds;             // one letter 'B' ... 'H' per argument in use
 
   // Fills `record` from one line and gives true when the line is valid; on
   // false `record` is left as it was and, given pWhyInvalid, that says why in

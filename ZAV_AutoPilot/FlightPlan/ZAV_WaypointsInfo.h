@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
+#include "ZAVLIB/ZAV_VArrayWithConstructor.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_Waypoint.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointInfoCStrings.h"
-#include "ZAVLIB/ZAV_VArrayWithConstructor.h"
 
 class ZAV_WaypointsInfo {
  public:

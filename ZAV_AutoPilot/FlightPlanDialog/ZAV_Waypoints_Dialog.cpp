@@ -176,8 +176,7 @@ const std::string& ZAV_Waypoints_Dialog::ZAV_GetPlanMarker(int row) const {
   return ZAV_PlanRows[static_cast<std::size_t>(row)].ZAV_Marker;
 }
 
-ZAV_Waypoints_Dialog::ZAV_RecordTexts ZAV_Waypoints_Dialog::ZAV_GetRecordTexts(
-    const ZAV_WaypointInfoCStrings& record) {
+ZAV_Waypoints_Dialog::ZAV_RecordTexts ZAV_Waypoints_Dialog::ZAV_GetRecordTexts(const ZAV_WaypointInfoCStrings& record) {
   return {record.ZAV_Name,         record.ZAV_Action,       record.ZAV_Arguments[0], record.ZAV_Arguments[1],
           record.ZAV_Arguments[2], record.ZAV_Arguments[3], record.ZAV_ArgumentKinds};
 }

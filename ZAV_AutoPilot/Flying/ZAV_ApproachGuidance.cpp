@@ -90,8 +90,7 @@ double ZAV_VerticalSpeedForAngle(double speed, double angle) {
 
 ZAV_ApproachOrders ZAV_ApproachStep(const ZAV_Runway& runway, const ZAV_ApproachPosition& position, int phase) {
   const ZAV_RunwayOffset offset = ZAV_OffsetFromRunway(runway, position.ZAV_Latitude, position.ZAV_Longitude);
-  const ZAV_CourseGuidanceResult guidance =
-      ZAV_CourseGuidance(offset.ZAV_East, offset.ZAV_North, runway.ZAV_Heading);
+  const ZAV_CourseGuidanceResult guidance = ZAV_CourseGuidance(offset.ZAV_East, offset.ZAV_North, runway.ZAV_Heading);
   ZAV_ApproachOrders orders{};
   orders.ZAV_Heading = guidance.ZAV_Heading;
   orders.ZAV_BeforeThreshold = -guidance.ZAV_Along;
@@ -103,10 +102,10 @@ ZAV_ApproachOrders ZAV_ApproachStep(const ZAV_Runway& runway, const ZAV_Approach
     return orders;
   }
   const double r = guidance.ZAV_Distance;
-  const ZAV_ApproachVertical vertical = ZAV_ApproachPhaseStep(
-      phase, position.ZAV_Altitude, ZAV_GlidePathAltitude(runway.ZAV_Altitude, r),
-      ZAV_AngleToAimPoint(position.ZAV_Altitude, runway.ZAV_Altitude, r),
-      ZAV_DescentAngle(position.ZAV_MeasuredAltitude - runway.ZAV_Altitude, r));
+  const ZAV_ApproachVertical vertical =
+      ZAV_ApproachPhaseStep(phase, position.ZAV_Altitude, ZAV_GlidePathAltitude(runway.ZAV_Altitude, r),
+                            ZAV_AngleToAimPoint(position.ZAV_Altitude, runway.ZAV_Altitude, r),
+                            ZAV_DescentAngle(position.ZAV_MeasuredAltitude - runway.ZAV_Altitude, r));
   orders.ZAV_Phase = vertical.ZAV_Phase;
   orders.ZAV_Hold = vertical.ZAV_Hold;
   if (!vertical.ZAV_Hold) {

@@ -71,10 +71,10 @@ struct ZAV_ApproachOrders {
   double ZAV_Heading;
   double ZAV_BeforeThreshold;  // feet, negative past the threshold
   int ZAV_MarkerZone;
-  bool ZAV_PastThreshold;      // then: sink at ZAV_VerticalSpeed (-50)
-  int ZAV_Phase;               // unchanged past the threshold
-  bool ZAV_Hold;               // hold the approach's start altitude
-  double ZAV_VerticalSpeed;    // feet per minute, when not holding
+  bool ZAV_PastThreshold;    // then: sink at ZAV_VerticalSpeed (-50)
+  int ZAV_Phase;             // unchanged past the threshold
+  bool ZAV_Hold;             // hold the approach's start altitude
+  double ZAV_VerticalSpeed;  // feet per minute, when not holding
 };
 ZAV_ApproachOrders ZAV_ApproachStep(const ZAV_Runway& runway, const ZAV_ApproachPosition& position, int phase);
 

@@ -64,10 +64,10 @@ void ZAV_CircuitSequence::ZAV_Step(ZAV_SequenceStep& step, ZAV_TakeOffPoint& poi
       ZAV_State.ZAV_Set(ZAV_CIRCUIT_FLY_AWAY);
       return;
     case ZAV_CIRCUIT_FLY_AWAY: {
-      const double feet = ZAV_GreatCircleDistanceNM(step.ZAV_EstimatedLatitude, step.ZAV_EstimatedLongitude,
-                                                    point.ZAV_Latitude.ZAV_GetTheValue(),
-                                                    point.ZAV_Longitude.ZAV_GetTheValue()) *
-                          ZAV_FeetPerNauticalMile;
+      const double feet =
+          ZAV_GreatCircleDistanceNM(step.ZAV_EstimatedLatitude, step.ZAV_EstimatedLongitude,
+                                    point.ZAV_Latitude.ZAV_GetTheValue(), point.ZAV_Longitude.ZAV_GetTheValue()) *
+          ZAV_FeetPerNauticalMile;
       if (feet < kTurnBackFeet) {
         return;
       }

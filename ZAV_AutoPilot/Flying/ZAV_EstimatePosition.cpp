@@ -35,12 +35,10 @@ void ZAV_EstimatePosition(ZAV_APIValues& values) {
   const double latitude = std::asin(cz / r);
   values.APIAltitude = r - ZAV_EarthRadiusFeet;
   values.APILatitude = latitude * 180.0 / ZAV_Pi;
-  values.APILongitude =
-      std::atan2((cy / r) / std::cos(latitude), (cx / r) / std::cos(latitude)) * 180.0 / ZAV_Pi;
+  values.APILongitude = std::atan2((cy / r) / std::cos(latitude), (cx / r) / std::cos(latitude)) * 180.0 / ZAV_Pi;
   values.APIGroundAltitude = values.TerrainAltitude;
   values.APIHeading = values.Azimuth;
-  values.APIHeightAboveGround =
-      values.APIAltitude - (values.APIGroundAltitude > 0.0 ? values.APIGroundAltitude : 0.0);
+  values.APIHeightAboveGround = values.APIAltitude - (values.APIGroundAltitude > 0.0 ? values.APIGroundAltitude : 0.0);
 
   values.HasAPIAltitude = true;
   values.HasAPILatitude = true;

@@ -228,9 +228,9 @@ void ZAV_FlightControl::ZAV_StepHeadingOrBank() {
     if (ZAV_Primed[ZAV_QUANTITY_HEADING]) {
       smoothed[ZAV_QUANTITY_HEADING] = Smooth(headingSmoothing, ZAV_Targets[ZAV_QUANTITY_HEADING], kHeadingLimits);
       if (hud.ZAV_HasHeading) {
-        double bank = std::clamp(ZAV_RunController(ZAV_CONTROLLER_HEADING, smoothed[ZAV_QUANTITY_HEADING],
-                                                   hud.ZAV_Measured_HUD_Heading),
-                                 -maximumBank, maximumBank);
+        double bank = std::clamp(
+            ZAV_RunController(ZAV_CONTROLLER_HEADING, smoothed[ZAV_QUANTITY_HEADING], hud.ZAV_Measured_HUD_Heading),
+            -maximumBank, maximumBank);
         if (ZAV_FlyInvertedEnabled.load()) {
           bank += bank >= 0.0 ? 180.0 : -180.0;
         }
@@ -266,14 +266,12 @@ void ZAV_FlightControl::ZAV_StepAltitudeOrVerticalSpeed() {
   double* const smoothed = ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets;
 
   if (command.ZAV_AltitudeIsCommanded().ZAV_GetTheValue()) {
-    ZAV_Targets[ZAV_QUANTITY_ALTITUDE] =
-        command.ZAV_AltitudeCommanded().ZAV_GetTheValue() +
-        (groundHugging ? ZAV_vZAV_APIValues.APIGroundAltitude : 0.0);
+    ZAV_Targets[ZAV_QUANTITY_ALTITUDE] = command.ZAV_AltitudeCommanded().ZAV_GetTheValue() +
+                                         (groundHugging ? ZAV_vZAV_APIValues.APIGroundAltitude : 0.0);
     if (ZAV_Primed[ZAV_QUANTITY_ALTITUDE]) {
-      smoothed[ZAV_QUANTITY_ALTITUDE] = groundHugging
-                                            ? ZAV_Targets[ZAV_QUANTITY_ALTITUDE]
-                                            : Smooth(altitudeSmoothing, ZAV_Targets[ZAV_QUANTITY_ALTITUDE],
-                                                     AltitudeLimits(row));
+      smoothed[ZAV_QUANTITY_ALTITUDE] =
+          groundHugging ? ZAV_Targets[ZAV_QUANTITY_ALTITUDE]
+                        : Smooth(altitudeSmoothing, ZAV_Targets[ZAV_QUANTITY_ALTITUDE], AltitudeLimits(row));
       if (stickYAlgorithmN >= 1 && hud.ZAV_HasAltitude) {
         double verticalSpeed =
             ZAV_RunController(ZAV_CONTROLLER_ALTITUDE, smoothed[ZAV_QUANTITY_ALTITUDE], hud.ZAV_Measured_HUD_Altitude);
@@ -284,8 +282,7 @@ void ZAV_FlightControl::ZAV_StepAltitudeOrVerticalSpeed() {
         smoothed[ZAV_QUANTITY_VERTICALSPEED] =
             groundHugging ? verticalSpeed : Smooth(verticalSpeedSmoothing, verticalSpeed, VerticalSpeedLimits(row));
       }
-    } else if (hud.ZAV_HasAltitude &&
-               (stickYAlgorithmN <= 0 || (hud.ZAV_HasVerticalSpeed && hud.ZAV_HasInnerGauge))) {
+    } else if (hud.ZAV_HasAltitude && (stickYAlgorithmN <= 0 || (hud.ZAV_HasVerticalSpeed && hud.ZAV_HasInnerGauge))) {
       ZAV_Primed[ZAV_QUANTITY_ALTITUDE] = true;
       if (stickYAlgorithmN == 1) {
         altitudeSmoothing.ZAV_Restart();
@@ -411,8 +408,8 @@ void ZAV_FlightControl::ZAV_GroundSteering() {
                                           ZAV_vZAV_Thread_HUD_Stuff.ZAV_Measured_HUD_Heading,
                                           command.ZAV_GetGainValue(ZAV_CONTROLLER_STEERING, 0),
                                           command.ZAV_GetGainValue(ZAV_CONTROLLER_STEERING, 1));
-  ZAV_Orders.ZAV_Steering = ZAV_FlightOrders::ZAV_SteeringOrder{!(ms < 0), static_cast<std::uint32_t>(std::abs(ms)),
-                                                                 ZAV_BrakesHeld};
+  ZAV_Orders.ZAV_Steering =
+      ZAV_FlightOrders::ZAV_SteeringOrder{!(ms < 0), static_cast<std::uint32_t>(std::abs(ms)), ZAV_BrakesHeld};
 }
 
 // ------------------------------------------------------------ controllers
@@ -426,8 +423,7 @@ void ZAV_FlightControl::ZAV_ApplyGains(int controllerN) {
   controller.ZAV_SetD(command.ZAV_GetGainValue(controllerN, 2));
 }
 
-void ZAV_FlightControl::ZAV_PrimeController(int controllerN, double outputMin, double outputMax,
-                                                 bool setOutputRange) {
+void ZAV_FlightControl::ZAV_PrimeController(int controllerN, double outputMin, double outputMax, bool setOutputRange) {
   ZAV_PIDController& controller = ZAV_Controllers[controllerN];
   if (setOutputRange) {
     controller.ZAV_SetOutputRange(outputMin, outputMax);

@@ -59,8 +59,7 @@ void ZAV_FlightOrderSender::ZAV_Send(const ZAV_FlightOrders& orders) {
   }
 }
 
-void ZAV_FlightOrderSender::ZAV_SendSequenceOrder(HWND renderWindow,
-                                                  const ZAV_FlightOrders::ZAV_SequenceOrder& order) {
+void ZAV_FlightOrderSender::ZAV_SendSequenceOrder(HWND renderWindow, const ZAV_FlightOrders::ZAV_SequenceOrder& order) {
   switch (order.ZAV_What) {
     case ZAV_FlightOrders::ZAV_SequenceOrder::ZAV_REPORT:
       if (ZAV_pCWnd_MainWindow != nullptr) {
@@ -85,8 +84,8 @@ void ZAV_FlightOrderSender::ZAV_SendSequenceOrder(HWND renderWindow,
 
 void ZAV_FlightOrderSender::ZAV_SendClick(HWND renderWindow, const ZAV_StickClick& click) {
   const LPARAM at = platform::MAKELPARAM(click.ZAV_InWindow.x, click.ZAV_InWindow.y);
-  for (UINT message : {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, platform::WM_LBUTTONDOWN,
-                       platform::WM_LBUTTONUP}) {
+  for (UINT message :
+       {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP}) {
     platform::PostMessage(renderWindow, message, 0, at);
   }
   if (ZAV_FlashStickPositionEnabled.load() && ZAV_pCWinThread_HUD != nullptr) {

@@ -3,8 +3,7 @@
 #include <utility>
 
 void ZAV_FlightSequences::ZAV_Step(ZAV_SequenceStep& step) {
-  ZAV_vZAV_WaypointFollowing.ZAV_Step(step, ZAV_vZAV_TakeOffPoint, ZAV_vZAV_TakeOffSequence,
-                                      ZAV_vZAV_LandingSequence);
+  ZAV_vZAV_WaypointFollowing.ZAV_Step(step, ZAV_vZAV_TakeOffPoint, ZAV_vZAV_TakeOffSequence, ZAV_vZAV_LandingSequence);
   if (ZAV_vZAV_TakeOffSequence.ZAV_IsActive() &&
       ZAV_vZAV_TakeOffSequence.ZAV_Step(step, ZAV_vZAV_TakeOffPoint, ZAV_vZAV_FreshPositionWait)) {
     ZAV_vZAV_WaypointFollowing.ZAV_Advance(step.ZAV_Output);
@@ -13,8 +12,8 @@ void ZAV_FlightSequences::ZAV_Step(ZAV_SequenceStep& step) {
     ZAV_vZAV_WaypointFollowing.ZAV_Advance(step.ZAV_Output);
   }
   if (ZAV_vZAV_CircuitSequence.ZAV_IsActive()) {
-    ZAV_vZAV_CircuitSequence.ZAV_Step(step, ZAV_vZAV_TakeOffPoint, ZAV_vZAV_FreshPositionWait,
-                                      ZAV_vZAV_TakeOffSequence, ZAV_vZAV_LandingSequence);
+    ZAV_vZAV_CircuitSequence.ZAV_Step(step, ZAV_vZAV_TakeOffPoint, ZAV_vZAV_FreshPositionWait, ZAV_vZAV_TakeOffSequence,
+                                      ZAV_vZAV_LandingSequence);
   }
   if (ZAV_vZAV_TuningSequence.ZAV_IsActive()) {
     ZAV_vZAV_TuningSequence.ZAV_Step(step);

@@ -16,13 +16,12 @@ double ZAV_GreatCircleDistanceNM(double fromLatitude, double fromLongitude, doub
   return angle * ZAV_EarthRadiusFeet / ZAV_FeetPerNauticalMile;
 }
 
-double ZAV_InitialGreatCircleCourse(double fromLatitude, double fromLongitude, double toLatitude,
-                                    double toLongitude) {
+double ZAV_InitialGreatCircleCourse(double fromLatitude, double fromLongitude, double toLatitude, double toLongitude) {
   const double latitude1 = fromLatitude * ZAV_RadiansPerDegree;
   const double latitude2 = toLatitude * ZAV_RadiansPerDegree;
   const double dLongitude = (toLongitude - fromLongitude) * ZAV_RadiansPerDegree;
-  double course = std::atan2(std::sin(dLongitude), std::cos(latitude1) * std::tan(latitude2) -
-                                                       std::sin(latitude1) * std::cos(dLongitude)) *
+  double course = std::atan2(std::sin(dLongitude),
+                             std::cos(latitude1) * std::tan(latitude2) - std::sin(latitude1) * std::cos(dLongitude)) *
                   ZAV_DegreesPerRadian;
   if (course < 0.0) {
     course += 360.0;

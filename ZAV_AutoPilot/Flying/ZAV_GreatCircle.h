@@ -8,5 +8,4 @@ double ZAV_GreatCircleDistanceNM(double fromLatitude, double fromLongitude, doub
 
 // The initial great-circle course from the first position to the second,
 // degrees 0 ... 360 (true).
-double ZAV_InitialGreatCircleCourse(double fromLatitude, double fromLongitude, double toLatitude,
-                                    double toLongitude);
+double ZAV_InitialGreatCircleCourse(double fromLatitude, double fromLongitude, double toLatitude, double toLongitude);

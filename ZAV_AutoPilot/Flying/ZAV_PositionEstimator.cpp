@@ -32,7 +32,7 @@ bool ZAV_PositionEstimator::ZAV_HUDUpdate(const ZAV_Thread_HUD_Stuff& record) {
 void ZAV_PositionEstimator::ZAV_MoveTo(double time) {
   const double dt = time - ZAV_EstimateTime;
   const double v = ZAV_Speed * ZAV_FeetPerNauticalMile / 3600.0;  // feet per second
-  const double w = ZAV_VerticalSpeed / 60.0;                     // feet per second
+  const double w = ZAV_VerticalSpeed / 60.0;                      // feet per second
   const double h = std::abs(w) <= v ? std::sqrt(v * v - w * w) : 0.0;
   const double heading = ZAV_Heading * ZAV_RadiansPerDegree;
   const double northKnots = std::cos(heading) * h * 3600.0 / ZAV_FeetPerNauticalMile;

@@ -32,9 +32,7 @@ double ZAV_CircuitHeading(double runwayHeading, double fraction) {
   return static_cast<double>(heading < 0 ? heading + 360 : heading);
 }
 
-double ZAV_TimeToGo(double distance, double speed) {
-  return distance / std::max(speed, kSlowestGroundSpeed) * 3600.0;
-}
+double ZAV_TimeToGo(double distance, double speed) { return distance / std::max(speed, kSlowestGroundSpeed) * 3600.0; }
 
 int ZAV_WholeSeconds(double seconds) {
   constexpr double kLongest = std::numeric_limits<int>::max();

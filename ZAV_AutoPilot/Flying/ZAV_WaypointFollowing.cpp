@@ -74,9 +74,8 @@ void ZAV_WaypointFollowing::ZAV_Step(ZAV_SequenceStep& step, ZAV_TakeOffPoint& p
   }
   switch (next) {
     case ZAV_NextRecord::ZAV_POSITION:
-      command.ZAV_SetHeadingCommanded(ZAV_InitialGreatCircleCourse(step.ZAV_EstimatedLatitude,
-                                                                   step.ZAV_EstimatedLongitude, record.ZAV_Latitude,
-                                                                   record.ZAV_Longitude));
+      command.ZAV_SetHeadingCommanded(ZAV_InitialGreatCircleCourse(
+          step.ZAV_EstimatedLatitude, step.ZAV_EstimatedLongitude, record.ZAV_Latitude, record.ZAV_Longitude));
       command.ZAV_SetAltitudeCommanded(record.ZAV_Altitude);
       command.ZAV_SetHeadingIsCommanded(true);
       command.ZAV_SetAltitudeIsCommanded(true);

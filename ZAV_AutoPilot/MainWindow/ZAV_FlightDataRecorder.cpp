@@ -61,11 +61,10 @@ constexpr APIColumn kAPIColumns[] = {
     {"APILongitude measured", &ZAV_APIValues::HasAPILongitude, &ZAV_APIValues::APILongitude, ",%7.6f"},
     {"APILatitude measured", &ZAV_APIValues::HasAPILatitude, &ZAV_APIValues::APILatitude, ",%7.6f"},
     {"APIAltitude measured", &ZAV_APIValues::HasAPIAltitude, &ZAV_APIValues::APIAltitude, ",%7.1f"},
-    {"APIGroundAltitude measured", &ZAV_APIValues::HasAPIGroundAltitude, &ZAV_APIValues::APIGroundAltitude,
-     ",%7.1f"},
+    {"APIGroundAltitude measured", &ZAV_APIValues::HasAPIGroundAltitude, &ZAV_APIValues::APIGroundAltitude, ",%7.1f"},
     {"APIHeading measured", &ZAV_APIValues::HasAPIHeading, &ZAV_APIValues::APIHeading, ",%7.1f"},
-    {"APIHeightAboveGround measured", &ZAV_APIValues::HasAPIHeightAboveGround,
-     &ZAV_APIValues::APIHeightAboveGround, ",%7.1f"},
+    {"APIHeightAboveGround measured", &ZAV_APIValues::HasAPIHeightAboveGround, &ZAV_APIValues::APIHeightAboveGround,
+     ",%7.1f"},
 };
 
 constexpr const char* kLastColumn = ",123.456";
@@ -215,7 +214,6 @@ void ZAV_FlightDataRecorder::ZAV_ReportCantOpen() {
   ZAV_MessageClosedAt = platform::Now();
 }
 
-void ZAV_FlightDataRecorder::ZAV_ShowMessageBox(std::string_view text, std::string_view caption,
-                                                platform::UINT style) {
+void ZAV_FlightDataRecorder::ZAV_ShowMessageBox(std::string_view text, std::string_view caption, platform::UINT style) {
   platform::MessageBox(0, text, caption, style);
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 using platform::CWinThread;
 using platform::HWND;
 using platform::LPARAM;
@@ -30,8 +29,7 @@ bool ZAV_ReadRecord(WPARAM wParam, T& into) {
 
 }  // namespace
 
-ZAV_MainParent_Dialog::ZAV_MainParent_Dialog(const ZAV_WorkerThreadClasses& classes,
-                                             ZAV_FlightDataRecorder& recorder)
+ZAV_MainParent_Dialog::ZAV_MainParent_Dialog(const ZAV_WorkerThreadClasses& classes, ZAV_FlightDataRecorder& recorder)
     : ZAV_vZAV_WorkerThreadClasses(classes), ZAV_rZAV_FlightDataRecorder(recorder) {}
 
 ZAV_MainParent_Dialog::~ZAV_MainParent_Dialog() { ZAV_ShutDown(); }
@@ -57,8 +55,10 @@ void ZAV_MainParent_Dialog::ZAV_MakeThreads() {
     const platform::CRuntimeClass* threadClass;
     platform::DWORD createFlags;
   } workers[ZAV_NWORKERS] = {
-      {classes.ZAV_pCOMAPIClass, platform::CREATE_SUSPENDED}, {classes.ZAV_pHUDClass, platform::CREATE_SUSPENDED},
-      {classes.ZAV_pFlyThePlaneClass, platform::CREATE_SUSPENDED}, {classes.ZAV_pThrottleClass, 0},
+      {classes.ZAV_pCOMAPIClass, platform::CREATE_SUSPENDED},
+      {classes.ZAV_pHUDClass, platform::CREATE_SUSPENDED},
+      {classes.ZAV_pFlyThePlaneClass, platform::CREATE_SUSPENDED},
+      {classes.ZAV_pThrottleClass, 0},
       {classes.ZAV_pMarkerTonesClass, 0},
   };
   for (int workerN = 0; workerN < ZAV_NWORKERS; ++workerN) {
@@ -314,8 +314,8 @@ void ZAV_MainParent_Dialog::ZAV_OnFlightStatus(WPARAM wParam) {
   }
   ZAV_PublishedFlightStatus.ZAV_Write(ZAV_vZAV_FlightStatus);
   ZAV_PostToView(ZAV_DiagnosticView, ZAV_MSG_FLIGHTSTATUS, ZAV_PublishedFlightStatus.ZAV_AsWParam(), 0);
-  ZAV_rZAV_FlightDataRecorder.ZAV_WriteLine(ZAV_vZAV_FlightStatus, ZAV_vZAV_AutopilotCommand,
-                                            ZAV_vZAV_Thread_HUD_Stuff, ZAV_vZAV_APIValues);
+  ZAV_rZAV_FlightDataRecorder.ZAV_WriteLine(ZAV_vZAV_FlightStatus, ZAV_vZAV_AutopilotCommand, ZAV_vZAV_Thread_HUD_Stuff,
+                                            ZAV_vZAV_APIValues);
   ZAV_RefreshViews(ZAV_MSG_FLIGHTSTATUS);
 }
 
@@ -353,8 +353,7 @@ void ZAV_MainParent_Dialog::ZAV_PostToView(HWND view, UINT message, WPARAM wPara
   }
 }
 
-void ZAV_MainParent_Dialog::ZAV_PostToWorker(ZAV_WorkerN workerN, UINT message, WPARAM wParam,
-                                             LPARAM lParam) const {
+void ZAV_MainParent_Dialog::ZAV_PostToWorker(ZAV_WorkerN workerN, UINT message, WPARAM wParam, LPARAM lParam) const {
   if (ZAV_Threads[workerN] != nullptr) {
     ZAV_Threads[workerN]->PostThreadMessage(message, wParam, lParam);
   }

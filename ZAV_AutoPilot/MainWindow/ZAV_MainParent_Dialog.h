@@ -73,8 +73,14 @@ class ZAV_MainParent_Dialog : public platform::CWnd {
   static constexpr platform::DWORD ZAV_EndWaitMilliseconds = 5000;
 
   // The worker threads, in the order of ZAV_GetWorkerThreads().
-  enum ZAV_WorkerN { ZAV_WORKER_COMAPI, ZAV_WORKER_HUD, ZAV_WORKER_FLYTHEPLANE, ZAV_WORKER_THROTTLE,
-                     ZAV_WORKER_MARKERTONES, ZAV_NWORKERS };
+  enum ZAV_WorkerN {
+    ZAV_WORKER_COMAPI,
+    ZAV_WORKER_HUD,
+    ZAV_WORKER_FLYTHEPLANE,
+    ZAV_WORKER_THROTTLE,
+    ZAV_WORKER_MARKERTONES,
+    ZAV_NWORKERS
+  };
 
   explicit ZAV_MainParent_Dialog(const ZAV_WorkerThreadClasses& classes = ZAV_TheWorkerThreadClasses(),
                                  ZAV_FlightDataRecorder& recorder = ZAV_FlightDataRecorder::ZAV_TheRecorder());

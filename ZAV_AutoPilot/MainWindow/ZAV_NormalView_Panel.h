@@ -25,9 +25,9 @@
 class ZAV_NormalView_Panel : public platform::CWnd {
  public:
   // The entries' ranges; the heading wraps from one end to the other.
-  static constexpr int ZAV_SpeedMin = 0, ZAV_SpeedMax = 99999;  // knots
-  static constexpr int ZAV_HeadingMin = 0, ZAV_HeadingMax = 360;  // degrees
-  static constexpr int ZAV_AltitudeMin = -99999, ZAV_AltitudeMax = 9999999;  // feet
+  static constexpr int ZAV_SpeedMin = 0, ZAV_SpeedMax = 99999;                         // knots
+  static constexpr int ZAV_HeadingMin = 0, ZAV_HeadingMax = 360;                       // degrees
+  static constexpr int ZAV_AltitudeMin = -99999, ZAV_AltitudeMax = 9999999;            // feet
   static constexpr int ZAV_VerticalSpeedMin = -999999, ZAV_VerticalSpeedMax = 999999;  // feet per minute
   // The transparency slider.
   static constexpr int ZAV_TransparencyMin = 64, ZAV_TransparencyMax = 254;

@@ -3,9 +3,9 @@
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_AutoPilot/Flying/ZAV_Thread_FlyThePlane.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_Thread_HUD.h"
+#include "ZAV_AutoPilot/Workers/ZAV_ThreadForThrottle.h"
 #include "ZAV_AutoPilot/Workers/ZAV_Thread_COMAPI.h"
 #include "ZAV_AutoPilot/Workers/ZAV_Thread_MarkerTones.h"
-#include "ZAV_AutoPilot/Workers/ZAV_ThreadForThrottle.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/Types.h"
 
-
 struct ZAV_APIValues {
   double FocusPointLatitude = 0.0;   // degrees, the camera's focus point
   double FocusPointLongitude = 0.0;  // degrees

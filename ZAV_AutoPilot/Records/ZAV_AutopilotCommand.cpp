@@ -3,8 +3,7 @@
 #include "ZAVLIB/ZAV_FatalError.h"
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 template <class A, class B, class F>
 void ZAV_AutopilotCommand::ZAV_ForEachField(A& a, B& b, F f) {
@@ -39,12 +38,14 @@ void ZAV_AutopilotCommand::ZAV_ForEachField(A& a, B& b, F f) {
 void ZAV_AutopilotCommand::ZAV_SetDefaults() {
   // A record as constructed holds exactly the defaults.
   const ZAV_AutopilotCommand defaults;
-  ZAV_ForEachField(*this, defaults, [](auto& field, const auto& byDefault) { field.ZAV_Set(byDefault.ZAV_GetTheValue()); });
+  ZAV_ForEachField(*this, defaults,
+                   [](auto& field, const auto& byDefault) { field.ZAV_Set(byDefault.ZAV_GetTheValue()); });
 }
 
 bool ZAV_AutopilotCommand::ZAV_Merge(const ZAV_AutopilotCommand& received) {
   bool changed = false;
-  ZAV_ForEachField(*this, received, [&changed](auto& field, const auto& theirs) { changed |= field.ZAV_TakeIfNewer(theirs); });
+  ZAV_ForEachField(*this, received,
+                   [&changed](auto& field, const auto& theirs) { changed |= field.ZAV_TakeIfNewer(theirs); });
   return changed;
 }
 

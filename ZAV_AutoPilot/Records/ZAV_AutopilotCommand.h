@@ -24,7 +24,6 @@
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/Types.h"
 
-
 // Run modes of the mode word.
 inline constexpr int ZAV_MODE_FLYING = 0;     // HUD and COM interface threads read, the flying thread steps
 inline constexpr int ZAV_MODE_MEASURING = 1;  // HUD and COM interface threads read, no flying
@@ -81,7 +80,9 @@ class ZAV_AutopilotCommand {
   const ZAV_StampedValue<bool>& ZAV_HeadingIsCommanded() const { return ZAV_vHeadingIsCommanded; }
   const ZAV_StampedValue<bool>& ZAV_SpeedIsCommanded() const { return ZAV_vSpeedIsCommanded; }
   const ZAV_StampedValue<bool>& ZAV_VerticalSpeedIsCommanded() const { return ZAV_vVerticalSpeedIsCommanded; }
-  void ZAV_SetAltitudeIsCommanded(bool on) { ZAV_SetExclusive(ZAV_vAltitudeIsCommanded, ZAV_vVerticalSpeedIsCommanded, on); }
+  void ZAV_SetAltitudeIsCommanded(bool on) {
+    ZAV_SetExclusive(ZAV_vAltitudeIsCommanded, ZAV_vVerticalSpeedIsCommanded, on);
+  }
   void ZAV_SetBankIsCommanded(bool on) { ZAV_SetExclusive(ZAV_vBankIsCommanded, ZAV_vHeadingIsCommanded, on); }
   void ZAV_SetHeadingIsCommanded(bool on) { ZAV_SetExclusive(ZAV_vHeadingIsCommanded, ZAV_vBankIsCommanded, on); }
   void ZAV_SetSpeedIsCommanded(bool on) { ZAV_vSpeedIsCommanded.ZAV_Set(on); }

@@ -7,11 +7,10 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "ZAV_AutoPilot/Records/ZAV_PIDControllerTrace.h"
 #include "ZAV_AutoPilot/Records/ZAV_AutopilotCommand.h"
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
+#include "ZAV_AutoPilot/Records/ZAV_PIDControllerTrace.h"
 #include "ZAV_Platform/Core/Types.h"
-
 
 // The five held quantities, in the order of the targets below.
 enum ZAV_QuantityN : int {

@@ -78,4 +78,4 @@ inline constexpr int ZAV_ID_TRANSPARENCY = 1208;     // the transparency slider
 inline constexpr int ZAV_ID_RESET_SMOOTHING = 1042;  // the smoothing functions' reset
 inline constexpr int ZAV_ID_RESET_FIRST = 1055;      // controller reset buttons: controller = id - 1055
 inline constexpr int ZAV_ID_RESET_LAST = 1060;
-inline constexpr int ZAV_ID_ENGAGE = 1250;           // "ENGAGE" (its press sets the mode word; never sent)
+inline constexpr int ZAV_ID_ENGAGE = 1250;  // "ENGAGE" (its press sets the mode word; never sent)

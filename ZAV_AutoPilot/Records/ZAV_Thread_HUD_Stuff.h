@@ -11,7 +11,6 @@
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_Platform/Core/Types.h"
 
-
 struct ZAV_Thread_HUD_Stuff {
   bool ZAV_HasAltitude = false;
   bool ZAV_HasBank = false;

@@ -5,7 +5,6 @@
 
 namespace {
 
-
 // A bounded search must reach its end, or it would never stop: the end lies
 // a whole number of steps (zero or more) from the start.
 bool EndIsOnTheLine(int x, int y, int stepX, int stepY, int endX, int endY) {

@@ -28,8 +28,8 @@ bool ZAV_FindGreen(const platform::CDC* pCDC, int x, int y, int stepX, int stepY
 bool ZAV_FindNotGreen(const platform::CDC* pCDC, int x, int y, int stepX, int stepY, int endX, int endY,
                       int* pFoundX = nullptr, int* pFoundY = nullptr);
 // Step, then test, until pure green; fails on the invalid colour.
-bool ZAV_FindGreenSteppingFirst(const platform::CDC* pCDC, int x, int y, int stepX, int stepY,
-                                int* pFoundX = nullptr, int* pFoundY = nullptr);
+bool ZAV_FindGreenSteppingFirst(const platform::CDC* pCDC, int x, int y, int stepX, int stepY, int* pFoundX = nullptr,
+                                int* pFoundY = nullptr);
 // Step, then test, until not pure green; fails on the invalid colour.
 bool ZAV_FindNotGreenSteppingFirst(const platform::CDC* pCDC, int x, int y, int stepX, int stepY,
                                    int* pFoundX = nullptr, int* pFoundY = nullptr);

@@ -6,9 +6,9 @@
 
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAVLIB/ZAV_ErrorType.h"
+#include "ZAVLIB/ZAV_WriteBitmapFile.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_AutoReleaseCDC.h"
-#include "ZAVLIB/ZAV_WriteBitmapFile.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_FindGreen.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_RenderWindow.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_ScalePoint.h"
@@ -22,7 +22,6 @@ using platform::POINT;
 using platform::RECT;
 
 namespace {
-
 
 // HUD positions as measured in the smaller reference window.
 constexpr int kSmallWidth = 798;
@@ -61,9 +60,12 @@ const BankLayout& BankLayoutOf(ZAV_HUDReaders::ZAV_Reader reader) {
   static const BankLayout left{448, 555, 297, 635, {448, 466}, {458, 466}, &ZAV_Right, &ZAV_BankPatternLeft};
   static const BankLayout right{724, 831, 297, 635, {831, 466}, {821, 466}, &ZAV_Left, &ZAV_BankPatternRight};
   switch (reader) {
-    case ZAV_HUDReaders::ZAV_BankTopReader: return top;
-    case ZAV_HUDReaders::ZAV_BankBottomReader: return bottom;
-    case ZAV_HUDReaders::ZAV_BankLeftReader: return left;
+    case ZAV_HUDReaders::ZAV_BankTopReader:
+      return top;
+    case ZAV_HUDReaders::ZAV_BankBottomReader:
+      return bottom;
+    case ZAV_HUDReaders::ZAV_BankLeftReader:
+      return left;
     default:
       ZAV_CHECK(reader == ZAV_HUDReaders::ZAV_BankRightReader);
       return right;
@@ -176,8 +178,7 @@ bool ZAV_HUDReaders::ZAV_FindHUD(HWND GoogleEarth_RenderHwnd, ZAV_Thread_HUD_Stu
   return found;
 }
 
-void ZAV_HUDReaders::ZAV_RunSetups(const CDC* pCDC, const RECT& client, ZAV_Thread_HUD_Stuff& record,
-                                   int& resultCode) {
+void ZAV_HUDReaders::ZAV_RunSetups(const CDC* pCDC, const RECT& client, ZAV_Thread_HUD_Stuff& record, int& resultCode) {
   static const ZAV_TapeLayout altitude{kAltitudeTapeStart, +1, +1, 5, +5, -9, 100.0};
   static const ZAV_TapeLayout speed{kSpeedTapeStart, -1, -1, 2, -5, +9, 10.0};
   resultCode = 0;
@@ -227,8 +228,8 @@ bool ZAV_HUDReaders::ZAV_SetupTape(ZAV_Reader reader, const ZAV_TapeLayout& layo
   // The pointer box: its two horizontal edges cross the second column.
   const int column2 = edge.x + (client.Width() * layout.secondColumn) / 1278;
   POINT a, b, c, d;
-  if (!UntilGreen(pCDC, POINT{column2, edge.y}, up, a) || !WhileGreen(pCDC, a, up, b) ||
-      !UntilGreen(pCDC, b, up, c) || !WhileGreen(pCDC, c, up, d)) {
+  if (!UntilGreen(pCDC, POINT{column2, edge.y}, up, a) || !WhileGreen(pCDC, a, up, b) || !UntilGreen(pCDC, b, up, c) ||
+      !WhileGreen(pCDC, c, up, d)) {
     return false;
   }
   const int pointerY = (a.y + b.y + c.y + d.y + 2) / 4;
@@ -319,8 +320,8 @@ bool ZAV_HUDReaders::ZAV_SetupInnerGauge(const CDC* pCDC, const RECT& client) {
   if (!UntilGreen(pCDC, POINT{column, bottomEnd.y + 5}, ZAV_Up, p) || !WhileGreen(pCDC, p, ZAV_Up, p)) return false;
   const int bottom = p.y + 1;
   // Gauges do not use pixels per step; one keeps the value defined.
-  ZAV_Readers[ZAV_InnerGaugeReader]->ZAV_SetGauge(column, column, top, bottom, &ZAV_Up, &ZAV_Down,
-                                                  (bottom - top) / 2, 1, 3109.0, 0.0);
+  ZAV_Readers[ZAV_InnerGaugeReader]->ZAV_SetGauge(column, column, top, bottom, &ZAV_Up, &ZAV_Down, (bottom - top) / 2,
+                                                  1, 3109.0, 0.0);
   ZAV_GaugeTop.ZAV_Set(top);
   ZAV_GaugeBottom.ZAV_Set(bottom);
   return true;
@@ -340,8 +341,7 @@ bool ZAV_HUDReaders::ZAV_SetupThrottleGauge(const CDC* pCDC, const RECT& client)
 
 bool ZAV_HUDReaders::ZAV_SetupVerticalSpeed(const RECT& client) {
   const POINT centre = ScaledSmall(client, kVerticalSpeedCentre);
-  ZAV_Readers[ZAV_VerticalSpeedReader]->ZAV_SetNumberArea(centre.x - 34, centre.x + 34, centre.y - 10,
-                                                          centre.y + 10);
+  ZAV_Readers[ZAV_VerticalSpeedReader]->ZAV_SetNumberArea(centre.x - 34, centre.x + 34, centre.y - 10, centre.y + 10);
   return true;
 }
 
@@ -373,7 +373,8 @@ void ZAV_HUDReaders::ZAV_ReadHUD(HWND GoogleEarth_RenderHwnd, ZAV_Thread_HUD_Stu
   RECT onScreen;
   const bool haveWindow =
       ZAV_IsRenderWindow(GoogleEarth_RenderHwnd) && ClientRectOnScreen(GoogleEarth_RenderHwnd, onScreen);
-  if (!haveWindow || !ZAV_ClientRectOnScreen.ZAV_HasAValue() || !(onScreen == ZAV_ClientRectOnScreen.ZAV_GetTheValue())) {
+  if (!haveWindow || !ZAV_ClientRectOnScreen.ZAV_HasAValue() ||
+      !(onScreen == ZAV_ClientRectOnScreen.ZAV_GetTheValue())) {
     int resultCode = 0;
     if (!ZAV_FindHUD(GoogleEarth_RenderHwnd, record, resultCode)) throw ZAV_ERROR_CANT_FIND_HUD;
   }

@@ -4,15 +4,15 @@
 
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAVLIB/ZAV_ErrorType.h"
-#include "ZAV_AutoPilot/Records/ZAV_Options.h"
-#include "ZAV_AutoPilot/ScreenReading/ZAV_AutoReleaseCDC.h"
 #include "ZAVLIB/ZAV_ReadBitmapFile.h"
 #include "ZAVLIB/ZAV_WriteBitmapFile.h"
+#include "ZAV_AutoPilot/Records/ZAV_Options.h"
+#include "ZAV_AutoPilot/ScreenReading/ZAV_AutoReleaseCDC.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_FindGreen.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_RenderWindow.h"
 #include "ZAV_Platform/Core/Clock.h"
-#include "ZAV_Platform/Units/Units.h"
 #include "ZAV_Platform/Graphics/Gdi.h"
+#include "ZAV_Platform/Units/Units.h"
 
 using platform::CDC;
 using platform::COLORREF;
@@ -20,7 +20,6 @@ using platform::HWND;
 using platform::POINT;
 
 namespace {
-
 
 POINT operator+(POINT a, POINT b) { return POINT{a.x + b.x, a.y + b.y}; }
 POINT& operator+=(POINT& a, POINT b) {
@@ -40,21 +39,21 @@ POINT At(const int* pPattern, int i) { return POINT{pPattern[2 * i], pPattern[2 
 // pivot into the bank: each end of the arc sits 30 degrees off the horizontal
 // in level flight.
 const ZAV_BankPatternTable ZAV_BankPatternTop = {
-    0, 1,                                                                     //
-    -1, 0, 0, 0, 0, 1, 0, -1, -1, -1, 0, -2, -1, -2, 1, -1, 0, 1, 1, -150,  //
-    1, 0, 0, 0, 0, 1, 0, -1, 1, -1, 0, -2, 1, -2, -1, -1, 0, 1, 1, -30};
+    0,  1,                                                                   //
+    -1, 0, 0, 0, 0, 1, 0, -1, -1, -1, 0, -2, -1, -2, 1,  -1, 0, 1, 1, -150,  //
+    1,  0, 0, 0, 0, 1, 0, -1, 1,  -1, 0, -2, 1,  -2, -1, -1, 0, 1, 1, -30};
 const ZAV_BankPatternTable ZAV_BankPatternBottom = {
-    0, -1,                                                                //
-    1, 0, 0, 0, 0, -1, 0, 1, 1, 1, 0, 2, 1, 2, -1, 1, 0, -1, 1, 210,      //
-    -1, 0, 0, 0, 0, -1, 0, 1, -1, 1, 0, 2, -1, 2, 1, 1, 0, -1, 1, -30};
+    0,  -1,                                                               //
+    1,  0,  0, 0, 0, -1, 0, 1, 1,  1, 0, 2, 1,  2, -1, 1, 0, -1, 1, 210,  //
+    -1, 0,  0, 0, 0, -1, 0, 1, -1, 1, 0, 2, -1, 2, 1,  1, 0, -1, 1, -30};
 const ZAV_BankPatternTable ZAV_BankPatternLeft = {
-    1, 0,                                                                     //
-    0, -1, 0, 0, 1, 0, -1, 0, -1, -1, -2, 0, -2, -1, -1, 1, 1, 0, 1, -30,    //
-    0, 1, 0, 0, 1, 0, -1, 0, -1, 1, -2, 0, -2, 1, -1, -1, 1, 0, 1, 210};
+    1, 0,                                                                   //
+    0, -1, 0, 0, 1, 0, -1, 0, -1, -1, -2, 0, -2, -1, -1, 1,  1, 0, 1, -30,  //
+    0, 1,  0, 0, 1, 0, -1, 0, -1, 1,  -2, 0, -2, 1,  -1, -1, 1, 0, 1, 210};
 const ZAV_BankPatternTable ZAV_BankPatternRight = {
-    -1, 0,                                                                  //
-    0, 1, 0, 0, -1, 0, 1, 0, 1, 1, 2, 0, 2, 1, 1, -1, -1, 0, 1, -30,        //
-    0, -1, 0, 0, -1, 0, 1, 0, 1, -1, 2, 0, 2, -1, 1, 1, -1, 0, 1, -150};
+    -1, 0,                                                                //
+    0,  1,  0, 0, -1, 0, 1, 0, 1, 1,  2, 0, 2, 1,  1, -1, -1, 0, 1, -30,  //
+    0,  -1, 0, 0, -1, 0, 1, 0, 1, -1, 2, 0, 2, -1, 1, 1,  -1, 0, 1, -150};
 
 ZAV_ReadScreenHelper::ZAV_ReadScreenHelper(ZAV_MatchCharacters* pMatchCharacters) : ZAV_Area(pMatchCharacters) {
   ZAV_InitCalled.ZAV_Set(false);
@@ -362,9 +361,8 @@ bool ZAV_ReadScreenHelper::ZAV_ReadBankFromCapture(double& value, const ZAV_Bank
   const int sign = walkers[winner][18];
   const int offset = walkers[winner][19];
   const POINT pivot = ZAV_Pivot.ZAV_GetTheValue();
-  const double angle =
-      std::atan2(static_cast<double>(pivot.y - lineEnd.y), static_cast<double>(lineEnd.x - pivot.x)) *
-      platform::kDegreesPerRadianTwelvePlaces;
+  const double angle = std::atan2(static_cast<double>(pivot.y - lineEnd.y), static_cast<double>(lineEnd.x - pivot.x)) *
+                       platform::kDegreesPerRadianTwelvePlaces;
   value = sign * angle + offset;
   ZAV_SaveCapture("ZAV_ReadScreenHelper");
   return true;

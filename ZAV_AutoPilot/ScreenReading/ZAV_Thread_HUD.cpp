@@ -276,8 +276,8 @@ void ZAV_Thread_HUD::ZAV_OnShowAreas(WPARAM /*wParam*/, LPARAM /*lParam*/) {
     return;
   }
   for (int r = 0; r < ZAV_HUDReaders::ZAV_SpareReader; ++r) {
-    ZAV_vZAV_HUDReaders.ZAV_GetReader(static_cast<ZAV_HUDReaders::ZAV_Reader>(r)).ZAV_ShowArea(GoogleEarth_RenderHwnd,
-                                                                                              false);
+    ZAV_vZAV_HUDReaders.ZAV_GetReader(static_cast<ZAV_HUDReaders::ZAV_Reader>(r))
+        .ZAV_ShowArea(GoogleEarth_RenderHwnd, false);
   }
 }
 

@@ -42,7 +42,6 @@
 #include "ZAV_Platform/Core/CWinThread.h"
 #include "ZAV_Platform/Core/CWnd.h"
 
-
 class ZAV_Thread_HUD : public ZAV_Thread {
  public:
   static const platform::CRuntimeClass classZAV_Thread_HUD;

@@ -118,8 +118,8 @@ bool ZAV_ThreadForThrottle::ZAV_ProcessWasBusy(platform::HPROCESS process) {
     throw ZAV_ERROR_BAD_GE_PROCESS_TIMES;
   }
   // The low words' changes, wrapping as the words do.
-  const platform::DWORD used = (kernel.dwLowDateTime - ZAV_KernelTime.dwLowDateTime) +
-                               (user.dwLowDateTime - ZAV_UserTime.dwLowDateTime);
+  const platform::DWORD used =
+      (kernel.dwLowDateTime - ZAV_KernelTime.dwLowDateTime) + (user.dwLowDateTime - ZAV_UserTime.dwLowDateTime);
   ZAV_KernelTime = kernel;
   ZAV_UserTime = user;
   return used != 0;

@@ -13,17 +13,17 @@ const platform::CRuntimeClass ZAV_Thread_MarkerTones::classZAV_Thread_MarkerTone
 namespace {
 
 struct ZAV_MarkerPattern {
-  platform::DWORD frequency;      // 0: no tone
-  platform::DWORD evenTickMs;     // tone length when the tone counter is even
-  platform::DWORD oddTickMs;      // ... and when it is odd
-  platform::UINT periodMs;        // 0: no timer
+  platform::DWORD frequency;   // 0: no tone
+  platform::DWORD evenTickMs;  // tone length when the tone counter is even
+  platform::DWORD oddTickMs;   // ... and when it is odd
+  platform::UINT periodMs;     // 0: no timer
 };
 
 constexpr ZAV_MarkerPattern ZAV_MarkerPatterns[ZAV_Thread_MarkerTones::ZAV_NZones] = {
-    {0, 0, 0, 0},            // none
-    {400, 300, 300, 200},    // outer
-    {1300, 110, 330, 110},   // middle: dot, dash, dot ...
-    {3000, 110, 110, 110},   // inner
+    {0, 0, 0, 0},           // none
+    {400, 300, 300, 200},   // outer
+    {1300, 110, 330, 110},  // middle: dot, dash, dot ...
+    {3000, 110, 110, 110},  // inner
 };
 
 }  // namespace

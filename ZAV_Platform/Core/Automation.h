@@ -63,8 +63,8 @@ class ICameraInfoGE : public IUnknownGE {
   virtual HRESULT get_FocusPointLatitude(double* degrees) = 0;
   virtual HRESULT get_FocusPointLongitude(double* degrees) = 0;
   virtual HRESULT get_FocusPointAltitude(double* metres) = 0;
-  virtual HRESULT get_Range(double* metres) = 0;    // camera to focus point
-  virtual HRESULT get_Tilt(double* degrees) = 0;    // 0 = looking straight down
+  virtual HRESULT get_Range(double* metres) = 0;     // camera to focus point
+  virtual HRESULT get_Tilt(double* degrees) = 0;     // 0 = looking straight down
   virtual HRESULT get_Azimuth(double* degrees) = 0;  // -180 .. 180, 0 = north
 
  protected:

@@ -104,8 +104,8 @@ class CWinThread {
 
 // Makes an object of the class and starts it; the caller owns the object.
 // Null if the thread cannot be started.
-CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority = THREAD_PRIORITY_NORMAL,
-                           UINT stackSize = 0, DWORD createFlags = 0);
+CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority = THREAD_PRIORITY_NORMAL, UINT stackSize = 0,
+                           DWORD createFlags = 0);
 
 // Waits for the threads to end (WaitForMultipleObjects on their handles, all
 // of them): WAIT_OBJECT_0 or WAIT_TIMEOUT. Null entries count as ended.

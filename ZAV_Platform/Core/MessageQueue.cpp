@@ -123,8 +123,8 @@ bool PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT rem
   Kernel& kernel = Kernel::Get();
   std::unique_lock lock(kernel.mutex);
   std::int64_t nextTimer = kNoDeadline;
-  return TakeMessage(kernel.Current(), kernel.Now(), msg, window, filterMin, filterMax,
-                     (removeFlags & PM_REMOVE) != 0, &nextTimer);
+  return TakeMessage(kernel.Current(), kernel.Now(), msg, window, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0,
+                     &nextTimer);
 }
 
 namespace detail {

@@ -55,8 +55,7 @@ HPROCESS OpenProcess(DWORD desiredAccess, BOOL /*inheritHandle*/, DWORD processI
 
 BOOL GetProcessTimes(HPROCESS process, FILETIME* creationTime, FILETIME* exitTime, FILETIME* kernelTime,
                      FILETIME* userTime) {
-  if (process == nullptr ||
-      (process->access & (PROCESS_QUERY_INFORMATION | PROCESS_QUERY_LIMITED_INFORMATION)) == 0) {
+  if (process == nullptr || (process->access & (PROCESS_QUERY_INFORMATION | PROCESS_QUERY_LIMITED_INFORMATION)) == 0) {
     return 0;
   }
   std::shared_ptr<const ProcessTimesSource> source;

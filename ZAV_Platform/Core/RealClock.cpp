@@ -57,11 +57,10 @@ void RealClock::Block(std::unique_lock<std::mutex>& lock, detail::ThreadRecord& 
   // one after that finds this thread in its wait.
   const std::uint32_t seen = self.wakes.load(std::memory_order_relaxed);
   lock.unlock();
-  const bool woken = detail::SpinBriefly(
-      [&] {
-        return self.wakes.load(std::memory_order_acquire) != seen ||
-               (deadline != kNoDeadline && NowNanoseconds() >= deadline);
-      });
+  const bool woken = detail::SpinBriefly([&] {
+    return self.wakes.load(std::memory_order_acquire) != seen ||
+           (deadline != kNoDeadline && NowNanoseconds() >= deadline);
+  });
   if (woken) {
     detail::RelockAfterSpin(lock);
     return;

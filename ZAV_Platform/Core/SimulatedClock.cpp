@@ -242,7 +242,8 @@ std::atomic<std::uint32_t>* SimulatedClock::RunNext(std::size_t from, bool wakeN
 }
 
 void SimulatedClock::Stuck() const {
-  std::fprintf(stderr, "Simulated clock: at %.3f s every thread waits and nothing is due:", static_cast<double>(now_.load()) * 1e-9);
+  std::fprintf(stderr, "Simulated clock: at %.3f s every thread waits and nothing is due:",
+               static_cast<double>(now_.load()) * 1e-9);
   for (const ThreadRecord* thread : threads_) {
     std::fprintf(stderr, " %u", thread->id);
   }

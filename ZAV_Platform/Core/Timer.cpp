@@ -66,8 +66,8 @@ bool KillTimer(HWND window, UINT_PTR id) {
   if (owner == nullptr) {
     return false;
   }
-  return std::erase_if(owner->timers,
-                       [&](const detail::TimerRecord& t) { return t.window == window && t.id == id; }) != 0;
+  return std::erase_if(owner->timers, [&](const detail::TimerRecord& t) { return t.window == window && t.id == id; }) !=
+         0;
 }
 
 }  // namespace platform

@@ -17,8 +17,8 @@ inline constexpr UINT USER_TIMER_MINIMUM = 10;
 
 // Sets or replaces the timer (window, id). With a procedure, DispatchMessage
 // of its WM_TIMER calls it; without, the window procedure gets WM_TIMER with
-// the id in wParam (for a thread timer, the thread's message map does). Gives the timer's id (a fresh one when window is 0), 0 if
-// the window does not exist.
+// the id in wParam (for a thread timer, the thread's message map does). Gives the timer's id (a fresh one when window
+// is 0), 0 if the window does not exist.
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC timerProc);
 bool KillTimer(HWND window, UINT_PTR id);
 

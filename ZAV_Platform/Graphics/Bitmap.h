@@ -20,8 +20,9 @@ class Bitmap {
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   COLORREF GetPixel(int x, int y) const {
-    return Contains(x, y) ? pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]
-                          : CLR_INVALID;
+    return Contains(x, y)
+               ? pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]
+               : CLR_INVALID;
   }
   void SetPixel(int x, int y, COLORREF colour) {
     if (Contains(x, y)) {

@@ -52,9 +52,7 @@ bool CDC::DeleteDC() {
   return true;
 }
 
-Bitmap* CDC::Surface() const {
-  return kind_ == Kind::kMemory && selected_ != nullptr ? selected_->Raw() : nullptr;
-}
+Bitmap* CDC::Surface() const { return kind_ == Kind::kMemory && selected_ != nullptr ? selected_->Raw() : nullptr; }
 
 void CDC::PaintPending(int x, int y, int width, int height) const {
   if (Surface() != nullptr) selected_->PaintPending(RECT{x, y, x + width, y + height});
@@ -149,15 +147,16 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
       return false;
     }
     // A window's picture is taken now and painted where it is read.
-    if (auto later = Desktop().DeferRead(source->window_, sourceX, sourceY, width, height, to->Width(), to->Height(),
-                                         x, y)) {
+    if (auto later =
+            Desktop().DeferRead(source->window_, sourceX, sourceY, width, height, to->Width(), to->Height(), x, y)) {
       selected_->Defer(std::move(*later));
       return true;
     }
     PaintPending(x, y, width, height);
     return Desktop().ReadRect(source->window_, sourceX, sourceY, width, height, *to, x, y, true);
   }
-  if (kind_ == Kind::kMemory && source->Surface() != nullptr && source->Surface() != Surface() && Surface() != nullptr) {
+  if (kind_ == Kind::kMemory && source->Surface() != nullptr && source->Surface() != Surface() &&
+      Surface() != nullptr) {
     // Between two different bitmaps no block is needed: row by row, clipped to both.
     source->PaintPending(sourceX, sourceY, width, height);
     PaintPending(x, y, width, height);
@@ -168,8 +167,8 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
     const int i1 = std::min({width, to.Width() - x, from.Width() - sourceX});
     const int j1 = std::min({height, to.Height() - y, from.Height() - sourceY});
     for (int j = j0; j < j1; ++j) {
-      const COLORREF* in = from.Pixels().data() +
-                           static_cast<std::size_t>(sourceY + j) * static_cast<std::size_t>(from.Width());
+      const COLORREF* in =
+          from.Pixels().data() + static_cast<std::size_t>(sourceY + j) * static_cast<std::size_t>(from.Width());
       COLORREF* out = to.Pixels().data() + static_cast<std::size_t>(y + j) * static_cast<std::size_t>(to.Width());
       for (int i = i0; i < i1; ++i) {
         const COLORREF colour = in[sourceX + i];

@@ -24,9 +24,9 @@ class CDC {
   CBitmap* SelectObject(CBitmap* bitmap);
   bool DeleteDC();
 
-  COLORREF GetPixel(int x, int y) const;  // CLR_INVALID outside the surface
+  COLORREF GetPixel(int x, int y) const;             // CLR_INVALID outside the surface
   COLORREF SetPixel(int x, int y, COLORREF colour);  // CLR_INVALID when not set
-  int GetClipBox(RECT* rect) const;  // (0, 0, width, height) of the surface
+  int GetClipBox(RECT* rect) const;                  // (0, 0, width, height) of the surface
   // Only SRCCOPY; source pixels outside the source surface leave the
   // destination as it was.
   bool BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop);

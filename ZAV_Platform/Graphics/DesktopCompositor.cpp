@@ -137,8 +137,7 @@ std::optional<DeferredCapture> DesktopCompositor::DeferRead(HWND window, int sou
   }
   const RECT& client = w->ClientRect();
   if (!w->CanTakePicture() || screen.left < client.left || screen.top < client.top || screen.right > client.right ||
-      screen.bottom > client.bottom || w->Frame().Width() != client.Width() ||
-      w->Frame().Height() != client.Height()) {
+      screen.bottom > client.bottom || w->Frame().Width() != client.Width() || w->Frame().Height() != client.Height()) {
     return std::nullopt;
   }
   return DeferredCapture(w->TakePicture(), client.Width(), client.Height(), RECT{x + i0, y + j0, x + i1, y + j1},
@@ -156,8 +155,7 @@ bool DesktopCompositor::WriteRect(HWND window, int x, int y, int width, int heig
   for (int j = 0; j < height; ++j) {
     for (int i = 0; i < width; ++i) {
       const COLORREF colour = source.GetPixel(sourceX + i, sourceY + j);
-      if (colour == CLR_INVALID || x + i < 0 || y + j < 0 || x + i >= surface.Width() ||
-          y + j >= surface.Height()) {
+      if (colour == CLR_INVALID || x + i < 0 || y + j < 0 || x + i >= surface.Width() || y + j >= surface.Height()) {
         continue;
       }
       if (w == nullptr) {
@@ -194,8 +192,8 @@ COLORREF DesktopCompositor::ScreenPixel(const std::vector<const DesktopWindow*>&
   return kBackground;
 }
 
-void DesktopCompositor::ReadRow(const std::vector<const DesktopWindow*>& topFirst, int y, int x, int end,
-                                COLORREF* out, bool keepWhereInvalid) const {
+void DesktopCompositor::ReadRow(const std::vector<const DesktopWindow*>& topFirst, int y, int x, int end, COLORREF* out,
+                                bool keepWhereInvalid) const {
   auto put = [&](const COLORREF* from, int n) {
     if (keepWhereInvalid && std::find(from, from + n, CLR_INVALID) != from + n) {
       for (int k = 0; k < n; ++k) {

@@ -40,8 +40,8 @@ class DesktopCompositor {
   bool SetScreenPixel(int x, int y, COLORREF colour);
   bool ReadRect(HWND window, int sourceX, int sourceY, int width, int height, Bitmap& dest, int x, int y,
                 bool keepWhereInvalid);
-  std::optional<DeferredCapture> DeferRead(HWND window, int sourceX, int sourceY, int width, int height,
-                                           int destWidth, int destHeight, int x, int y);
+  std::optional<DeferredCapture> DeferRead(HWND window, int sourceX, int sourceY, int width, int height, int destWidth,
+                                           int destHeight, int x, int y);
   bool WriteRect(HWND window, int x, int y, int width, int height, const Bitmap& source, int sourceX, int sourceY);
 
  private:

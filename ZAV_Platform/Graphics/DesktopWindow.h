@@ -67,8 +67,8 @@ class DesktopWindow {
   AreaPainter areaPainter_;
   PictureTaker taker_;
   bool stale_ = true;
-  bool pictureTaken_ = false;  // the stale frame's picture has its values
-  std::vector<RECT> painted_;  // parts painted while stale
+  bool pictureTaken_ = false;                      // the stale frame's picture has its values
+  std::vector<RECT> painted_;                      // parts painted while stale
   std::optional<std::pair<RECT, RECT>> restored_;  // window and client rectangles while minimised
 };
 

@@ -54,8 +54,7 @@ int VirtualDesktop::ScreenHeight() const {
 bool VirtualDesktop::PlaceWindow(HWND window, const RECT& windowRect, const RECT& clientRect) {
   if (window == 0 || window == kDesktopWindow || !SaneSize(windowRect.Width(), windowRect.Height()) ||
       !SaneSize(clientRect.Width(), clientRect.Height()) || clientRect.left < windowRect.left ||
-      clientRect.top < windowRect.top || clientRect.right > windowRect.right ||
-      clientRect.bottom > windowRect.bottom) {
+      clientRect.top < windowRect.top || clientRect.right > windowRect.right || clientRect.bottom > windowRect.bottom) {
     return false;
   }
   std::lock_guard lock(mutex_);
@@ -182,14 +181,14 @@ bool VirtualDesktop::SetScreenPixel(int x, int y, COLORREF colour) {
   return screen_.SetScreenPixel(x, y, colour);
 }
 
-bool VirtualDesktop::ReadRect(HWND window, int sourceX, int sourceY, int width, int height, Bitmap& dest, int x,
-                              int y, bool keepWhereInvalid) {
+bool VirtualDesktop::ReadRect(HWND window, int sourceX, int sourceY, int width, int height, Bitmap& dest, int x, int y,
+                              bool keepWhereInvalid) {
   std::lock_guard lock(mutex_);
   return screen_.ReadRect(window, sourceX, sourceY, width, height, dest, x, y, keepWhereInvalid);
 }
 
-std::optional<DeferredCapture> VirtualDesktop::DeferRead(HWND window, int sourceX, int sourceY, int width,
-                                                         int height, int destWidth, int destHeight, int x, int y) {
+std::optional<DeferredCapture> VirtualDesktop::DeferRead(HWND window, int sourceX, int sourceY, int width, int height,
+                                                         int destWidth, int destHeight, int x, int y) {
   std::lock_guard lock(mutex_);
   return screen_.DeferRead(window, sourceX, sourceY, width, height, destWidth, destHeight, x, y);
 }

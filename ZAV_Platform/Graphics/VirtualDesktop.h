@@ -97,8 +97,8 @@ class VirtualDesktop {
   // write shows one window's picture not yet painted whole and nothing
   // covers it, the picture is taken (as the first part painted would take
   // it) and nothing is read. Otherwise nothing: read now.
-  std::optional<DeferredCapture> DeferRead(HWND window, int sourceX, int sourceY, int width, int height,
-                                           int destWidth, int destHeight, int x, int y);
+  std::optional<DeferredCapture> DeferRead(HWND window, int sourceX, int sourceY, int width, int height, int destWidth,
+                                           int destHeight, int x, int y);
   bool WriteRect(HWND window, int x, int y, int width, int height, const Bitmap& source, int sourceX, int sourceY);
 
   // Removes every window and restores the default screen size.

@@ -9,22 +9,22 @@
 namespace simulator {
 
 enum class FaultKind {
-  WindowClosed,      // the render window destroyed: its handle no longer a window
-  WindowMoved,       // its client area 120 px right and 80 px down
+  WindowClosed,  // the render window destroyed: its handle no longer a window
+  WindowMoved,   // its client area 120 px right and 80 px down
   WindowMovedBack,
-  WindowResized,     // its client area four fifths as wide and high (never below the HUD's smallest)
+  WindowResized,  // its client area four fifths as wide and high (never below the HUD's smallest)
   WindowResizedBack,
-  WindowCovered,     // another window in front of all of it
+  WindowCovered,  // another window in front of all of it
   WindowUncovered,
-  WindowMinimised,   // a client area of no size, parked off the screen
+  WindowMinimised,  // a client area of no size, parked off the screen
   WindowRestored,
-  HudOff,            // the picture without the HUD, as Google Earth's HUD key leaves it
+  HudOff,  // the picture without the HUD, as Google Earth's HUD key leaves it
   HudOn,
-  AutomationGone,    // the automation server dies: objects held answer RPC_E_DISCONNECTED
-  AutomationBack,    // a new server: new objects work, old ones stay dead
-  TimesFrozen,       // the process's times stop advancing
+  AutomationGone,  // the automation server dies: objects held answer RPC_E_DISCONNECTED
+  AutomationBack,  // a new server: new objects work, old ones stay dead
+  TimesFrozen,     // the process's times stop advancing
   TimesRunning,
-  InputDropped,      // posted clicks and keys lost
+  InputDropped,  // posted clicks and keys lost
   InputTaken,
 };
 

@@ -69,8 +69,8 @@ void FaultInjector::State::Apply(FaultKind kind) {
       break;
     case FaultKind::WindowMoved:
       beforeMove = beforeMove ? beforeMove : rect;
-      MoveTo({rect.left + kMovedRightPx, rect.top + kMovedDownPx, rect.right + kMovedRightPx,
-              rect.bottom + kMovedDownPx});
+      MoveTo(
+          {rect.left + kMovedRightPx, rect.top + kMovedDownPx, rect.right + kMovedRightPx, rect.bottom + kMovedDownPx});
       break;
     case FaultKind::WindowMovedBack:
       if (beforeMove) {

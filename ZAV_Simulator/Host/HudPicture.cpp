@@ -37,8 +37,8 @@ HudValues HudPicture(const TruthSnapshot& aircraft, const Terrain& terrain) {
   }
   if (nearest != nullptr) {
     const Runway::Offset offset = nearest->OffsetOf(here);
-    values.runway = RunwayInView{offset.alongFt, offset.acrossFt, nearest->headingDeg, nearest->lengthFt,
-                                 nearest->widthFt};
+    values.runway =
+        RunwayInView{offset.alongFt, offset.acrossFt, nearest->headingDeg, nearest->lengthFt, nearest->widthFt};
   }
   return values;
 }

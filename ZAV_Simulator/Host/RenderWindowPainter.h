@@ -22,8 +22,8 @@ class RenderWindowPainter {
   // values: what the window shows now; called once per picture.
   // wholePictures: every paint fills the whole client area, whatever part was asked for.
   // hudShown: whether the HUD is drawn over the scene; called once per picture.
-  RenderWindowPainter(std::function<HudValues()> values, bool wholePictures,
-                      std::function<bool()> hudShown = [] { return true; });
+  RenderWindowPainter(
+      std::function<HudValues()> values, bool wholePictures, std::function<bool()> hudShown = [] { return true; });
 
   // Paints area (client coordinates) of the client frame; newPicture when it
   // is the first part painted since the window was marked for repainting.

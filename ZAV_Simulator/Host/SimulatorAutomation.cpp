@@ -45,7 +45,8 @@ HRESULT Put(T* out, T value) {
 
 class CameraInfo final : public Counted<platform::ICameraInfoGE> {
  public:
-  CameraInfo(const CameraView& view, double groundUnderFocusFt) : view_(view), groundUnderFocusFt_(groundUnderFocusFt) {}
+  CameraInfo(const CameraView& view, double groundUnderFocusFt)
+      : view_(view), groundUnderFocusFt_(groundUnderFocusFt) {}
 
   HRESULT put_FocusPointAltitudeMode(platform::AltitudeModeGE mode) override {
     if (mode != platform::RelativeToGroundAltitudeGE && mode != platform::AbsoluteAltitudeGE) {

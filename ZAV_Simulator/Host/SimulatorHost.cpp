@@ -66,8 +66,7 @@ struct SimulatorHost::Core {
   void FreezeTimes(bool frozen) {
     std::lock_guard lock(mutex);
     simulation.AdvanceTo(platform::Now());
-    frozenSteps = frozen ? std::optional<std::uint64_t>(frozenSteps ? *frozenSteps : simulation.Steps())
-                         : std::nullopt;
+    frozenSteps = frozen ? std::optional<std::uint64_t>(frozenSteps ? *frozenSteps : simulation.Steps()) : std::nullopt;
   }
   void Take(ControlInput input) {
     std::lock_guard lock(mutex);
@@ -107,8 +106,8 @@ SimulatorHost::SimulatorHost(SimulatorHostOptions options)
   });
   auto core = core_;
   window_ = platform::CreateWindow(
-      [core](platform::HWND window, platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
-          -> platform::LRESULT {
+      [core](platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+             platform::LPARAM lParam) -> platform::LRESULT {
         if (message == platform::WM_TIMER) {
           platform::Desktop().Invalidate(window);
           return 0;
@@ -129,9 +128,9 @@ SimulatorHost::SimulatorHost(SimulatorHostOptions options)
   const platform::RECT rect{options.left, options.top, options.left + options.width, options.top + options.height};
   platform::Desktop().PlaceWindow(window_, rect, rect);
   std::shared_ptr<const World> world = world_;
-  auto painter = std::make_shared<RenderWindowPainter>(
-      [core, world] { return HudPicture(core->Observe(), world->terrain); }, options.wholePictures,
-      [core] { return core->hudShown.load(); });
+  auto painter =
+      std::make_shared<RenderWindowPainter>([core, world] { return HudPicture(core->Observe(), world->terrain); },
+                                            options.wholePictures, [core] { return core->hudShown.load(); });
   platform::VirtualDesktop::PictureTaker taker;
   if (!options.wholePictures) {
     taker = [painter](bool newPicture) { return painter->Take(newPicture); };

@@ -33,7 +33,7 @@ struct InFlightStart {
 
 struct SimulatorHostOptions {
   AircraftType aircraft = AircraftType::SR22;
-  std::string runway = "EGLL 27";        // standing at its threshold ...
+  std::string runway = "EGLL 27";         // standing at its threshold ...
   std::optional<InFlightStart> inFlight;  // ... unless flying
   std::shared_ptr<const World> world;     // the Earth when null
   // The render window's client area on the screen; its smaller side at

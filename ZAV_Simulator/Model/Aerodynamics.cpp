@@ -63,8 +63,7 @@ double Aerodynamics::AlphaAskedDeg(double stickY, const Airflow& flow) const {
   const double asked =
       std::clamp(p.neutralAlphaDeg + p.alphaPerStick * std::clamp(stickY, -1.0, 1.0), p.minAlphaDeg, p.maxAlphaDeg);
   if (p.maxLoadFactor > 0.0 && flow.dynamicPressure > kLeastLimiterPressure) {
-    return std::min(asked,
-                    p.AlphaForLift(p.maxLoadFactor * p.weightLb / (flow.dynamicPressure * p.wingAreaFt2)));
+    return std::min(asked, p.AlphaForLift(p.maxLoadFactor * p.weightLb / (flow.dynamicPressure * p.wingAreaFt2)));
   }
   return asked;
 }
@@ -79,8 +78,8 @@ void Aerodynamics::SettlePitch(double askedDeg, double dt, double& alphaDeg, dou
 void Aerodynamics::Roll(double stickX, const Airflow& flow, double dt, double& bankDeg, double& rollRateDegS) const {
   const AircraftParameters& p = *parameters_;
   const double authority = std::min(1.0, flow.indicatedKt / p.fullRollRateFromKt);
-  rollRateDegS = Lag(rollRateDegS, std::clamp(stickX, -1.0, 1.0) * p.maxRollRateDegS * authority,
-                     p.rollTimeConstantS, dt);
+  rollRateDegS =
+      Lag(rollRateDegS, std::clamp(stickX, -1.0, 1.0) * p.maxRollRateDegS * authority, p.rollTimeConstantS, dt);
   bankDeg = WrapDegrees180(bankDeg + rollRateDegS * dt);
 }
 

@@ -6,7 +6,7 @@
 namespace simulator {
 
 namespace {
-constexpr double kSeaLevelDensity = 0.0023769;  // slug/ft^3
+constexpr double kSeaLevelDensity = 0.0023769;   // slug/ft^3
 constexpr double kSeaLevelSoundSpeed = 1116.45;  // ft/s
 constexpr double kTropopauseFt = 36089.0;
 }  // namespace

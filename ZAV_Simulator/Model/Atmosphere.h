@@ -5,7 +5,7 @@ namespace simulator {
 
 struct AtmosphereSample {
   double densitySlugPerFt3 = 0.0;
-  double densityRatio = 0.0;     // to sea level
+  double densityRatio = 0.0;  // to sea level
   double speedOfSoundFtPerS = 0.0;
 };
 

@@ -10,8 +10,7 @@ namespace simulator {
 AutomationCamera::AutomationCamera(const Terrain& terrain, const TruthSnapshot& aircraft) : terrain_(terrain) {
   const Vec3 here = UnitVector(aircraft.latitude, aircraft.longitude);
   camera_ = (kEarthRadiusFt + aircraft.altitudeFt) * here;
-  const double ahead =
-      kLeastFocusDistanceFt + std::max(aircraft.altitudeFt, 0.0) / std::tan(Radians(kLookDownDeg));
+  const double ahead = kLeastFocusDistanceFt + std::max(aircraft.altitudeFt, 0.0) / std::tan(Radians(kLookDownDeg));
   const Vec3 focus = MoveAlong(here, aircraft.headingDeg, ahead);
   const Vec3 focusPoint = kEarthRadiusFt * focus;
   const Vec3 toCamera = camera_ - focusPoint;

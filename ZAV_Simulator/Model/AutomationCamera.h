@@ -13,11 +13,11 @@
 namespace simulator {
 
 struct CameraView {
-  double focusLatitude = 0.0;   // degrees, on the sphere (altitude 0)
+  double focusLatitude = 0.0;  // degrees, on the sphere (altitude 0)
   double focusLongitude = 0.0;
-  double rangeFt = 0.0;         // camera to focus point
-  double tiltDeg = 0.0;         // at the focus point, 0 = looking straight down
-  double azimuthDeg = 0.0;      // -180 .. 180, the direction looked in, at the focus point
+  double rangeFt = 0.0;     // camera to focus point
+  double tiltDeg = 0.0;     // at the focus point, 0 = looking straight down
+  double azimuthDeg = 0.0;  // -180 .. 180, the direction looked in, at the focus point
 };
 
 struct TerrainPoint {

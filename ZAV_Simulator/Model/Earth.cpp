@@ -51,9 +51,7 @@ double HeadingOf(const LocalFrame& frame, Vec3 direction) {
   return WrapDegrees360(Degrees(std::atan2(Dot(direction, frame.east), Dot(direction, frame.north))));
 }
 
-double SurfaceDistanceFt(Vec3 a, Vec3 b) {
-  return kEarthRadiusFt * std::atan2(Length(Cross(a, b)), Dot(a, b));
-}
+double SurfaceDistanceFt(Vec3 a, Vec3 b) { return kEarthRadiusFt * std::atan2(Length(Cross(a, b)), Dot(a, b)); }
 
 Vec3 MoveAlong(Vec3 start, double headingDeg, double distanceFt) {
   const Vec3 direction = HorizontalDirection(LocalFrameAt(start), headingDeg);

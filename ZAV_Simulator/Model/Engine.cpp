@@ -41,8 +41,8 @@ double Engine::FullThrustLb(const Airflow& flow) const {
   if (p.jet) {
     return p.staticThrustLb * (1.0 + p.thrustGainPerMach * flow.mach) * std::pow(densityRatio, kJetDensityExponent);
   }
-  const double power = p.powerHp * kHorsepowerFtLbPerS *
-                       std::max(densityRatio - (1.0 - densityRatio) / kPistonFrictionDivisor, 0.0);
+  const double power =
+      p.powerHp * kHorsepowerFtLbPerS * std::max(densityRatio - (1.0 - densityRatio) / kPistonFrictionDivisor, 0.0);
   // A constant-speed propeller: its efficiency climbs towards its best as
   // 1 - exp(-(v / v0)^2); at low speed the static thrust takes over, falling
   // away as the aircraft gathers speed.
@@ -50,8 +50,8 @@ double Engine::FullThrustLb(const Airflow& flow) const {
   const double speed = std::max(flow.speedFtS, kLeastPropellerSpeedFtS);
   const double x = speed / referenceFtS;
   const double propeller = power * p.propellerEfficiency * (1.0 - std::exp(-x * x)) / speed;
-  const double staticPart = p.staticThrustLb * densityRatio *
-                            std::max(0.0, 1.0 - speed / (p.staticThrustFadeKt * kFeetPerSecondPerKnot));
+  const double staticPart =
+      p.staticThrustLb * densityRatio * std::max(0.0, 1.0 - speed / (p.staticThrustFadeKt * kFeetPerSecondPerKnot));
   return std::max(propeller, staticPart);
 }
 

@@ -65,8 +65,8 @@ void FlightModel::PlaceOnRunway(const Runway& runway, double alongFt) {
   lastGroundVelocity_ = {};
 }
 
-ControlState FlightModel::PlaceInFlight(double latitudeDeg, double longitudeDeg, double altitudeFt,
-                                        double headingDeg, double airspeedKt) {
+ControlState FlightModel::PlaceInFlight(double latitudeDeg, double longitudeDeg, double altitudeFt, double headingDeg,
+                                        double airspeedKt) {
   StartFlight();
   position_ = UnitVector(latitudeDeg, longitudeDeg);
   groundElevationFt_ = world_->terrain.ElevationFt(position_);
@@ -109,8 +109,7 @@ Vec3 FlightModel::WindVelocity() const {
     return {};
   }
   // The wind blows from its direction towards the opposite one.
-  return (wind.speedKt * kFeetPerSecondPerKnot) *
-         HorizontalDirection(LocalFrameAt(position_), wind.fromDeg + 180.0);
+  return (wind.speedKt * kFeetPerSecondPerKnot) * HorizontalDirection(LocalFrameAt(position_), wind.fromDeg + 180.0);
 }
 
 double FlightModel::AirspeedOnGround() const {
@@ -202,8 +201,8 @@ void FlightModel::RollOnGround(const ControlState& controls, const Aerodynamics:
 
 // A point mass flying coordinated, without sideslip: the forces along the
 // path change the speed, those across it bend the path up and into the turn.
-void FlightModel::FlyThroughAir(const ControlState& controls, const Airflow& flow,
-                                const Aerodynamics::Forces& forces, double dt) {
+void FlightModel::FlyThroughAir(const ControlState& controls, const Airflow& flow, const Aerodynamics::Forces& forces,
+                                double dt) {
   const AircraftParameters& p = *parameters_;
   braking_ = false;
   aerodynamics_.Roll(controls.stickX, flow, dt, bankDeg_, rollRateDegS_);

@@ -71,8 +71,7 @@ class FlightModel {
   void StartFlight();
   void Pitch(double stickY, const Airflow& flow, double dt);
   void RollOnGround(const ControlState& controls, const Aerodynamics::Forces& forces, double dt);
-  void FlyThroughAir(const ControlState& controls, const Airflow& flow, const Aerodynamics::Forces& forces,
-                     double dt);
+  void FlyThroughAir(const ControlState& controls, const Airflow& flow, const Aerodynamics::Forces& forces, double dt);
   // Lands the aircraft if the wheels (or the belly) have reached the ground.
   void TouchDownIfLanded();
   void TouchDown();

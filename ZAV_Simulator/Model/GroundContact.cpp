@@ -53,8 +53,7 @@ double GroundContact::NoseHeldDeg(double alphaDeg) const {
 
 bool GroundContact::LiftsOff(double normalLb) const { return parameters_->weightLb - normalLb < 0.0; }
 
-double GroundContact::RolledSpeedFtS(double speedFtS, double alongLb, double normalLb, Brakes brakes,
-                                     double dt) const {
+double GroundContact::RolledSpeedFtS(double speedFtS, double alongLb, double normalLb, Brakes brakes, double dt) const {
   const AircraftParameters& p = *parameters_;
   const double mass = p.weightLb / kGravityFtPerS2;
   const double load = p.weightLb - normalLb;

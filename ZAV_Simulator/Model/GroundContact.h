@@ -26,7 +26,7 @@ class GroundContact {
   // The gear starts moving the other way; not while the wheels carry the aircraft.
   void ToggleGear(bool onWheels);
   void MoveGear(double dt);
-  double GearPosition() const { return gearPosition_; }  // 0 up .. 1 down
+  double GearPosition() const { return gearPosition_; }   // 0 up .. 1 down
   bool GearDown() const { return gearPosition_ >= 1.0; }  // fully down and locked
   bool GearCommandedDown() const { return gearCommandedDown_; }
 

@@ -83,8 +83,8 @@ class TestPilot {
     const double gamma = std::asin(std::clamp(s.verticalSpeedFpm / 60.0 / speed, -1.0, 1.0));
     const double error = wantedGamma - gamma;
     pathIntegral_ = std::clamp(pathIntegral_ + error * kPilotTickS, -0.5, 0.5);
-    const double loadFactor = std::cos(gamma) / std::max(std::cos(Radians(s.bankDeg)), 0.3) +
-                              speed / kGravityFtPerS2 * 0.8 * error;
+    const double loadFactor =
+        std::cos(gamma) / std::max(std::cos(Radians(s.bankDeg)), 0.3) + speed / kGravityFtPerS2 * 0.8 * error;
     const double dynamicPressure = 0.5 * air.densitySlugPerFt3 * speed * speed;
     const double lift = loadFactor * p.weightLb / (dynamicPressure * p.wingAreaFt2);
     const double alpha = p.AlphaForLift(lift) + Degrees(0.3 * pathIntegral_);
@@ -95,7 +95,8 @@ class TestPilot {
   void HoldSpeedWithPath(const TruthSnapshot& s, double speedKt) {
     const double error = (s.airspeedKt - speedKt) * kFeetPerSecondPerKnot;
     speedIntegral_ += error * kPilotTickS;
-    const double gamma = std::clamp(error / (kGravityFtPerS2 * 4.0) + speedIntegral_ / (kGravityFtPerS2 * 30.0), -0.6, 1.2);
+    const double gamma =
+        std::clamp(error / (kGravityFtPerS2 * 4.0) + speedIntegral_ / (kGravityFtPerS2 * 30.0), -0.6, 1.2);
     FlyPath(s, gamma);
   }
 
@@ -276,7 +277,8 @@ double ApproachSpeed(AircraftType type, double approachAlphaDeg, double startKt)
     low = std::min(low, s.airspeedKt);
     high = std::max(high, s.airspeedKt);
     speedSum += s.airspeedKt;
-    pathSum += Degrees(std::asin(std::clamp(s.verticalSpeedFpm / 60.0 / (s.trueAirspeedKt * kFeetPerSecondPerKnot), -1.0, 1.0)));
+    pathSum += Degrees(
+        std::asin(std::clamp(s.verticalSpeedFpm / 60.0 / (s.trueAirspeedKt * kFeetPerSecondPerKnot), -1.0, 1.0)));
   }
   const double n = static_cast<double>(watched.size());
   const bool steady = high - low < 3.0 && std::abs(pathSum / n + 3.0) < 0.5 && watched.back().gearDown &&
@@ -337,7 +339,8 @@ std::vector<PerformanceFigure> FlyPerformanceTrials(AircraftType type) {
       figures.push_back(Figure(type, "best rate of climb", "fpm", 1300, K::About, best.rateFpm));
       figures.push_back(Figure(type, "speed for best rate of climb", "kt", 100, K::About, best.speedKt));
       figures.push_back(Figure(type, "rate of climb at 150 kt", "fpm", 1000, K::AtLeast, ClimbRate(type, 150, -1500)));
-      figures.push_back(Figure(type, "take-off ground roll, full power", "ft", 1000, K::About, TakeOffRoll(type, 62, 11.5)));
+      figures.push_back(
+          Figure(type, "take-off ground roll, full power", "ft", 1000, K::About, TakeOffRoll(type, 62, 11.5)));
       figures.push_back(Figure(type, "roll rate, full stick at 150 kt", "deg/s", 60, K::About, RollRate(type, 150)));
       break;
     }
@@ -345,7 +348,8 @@ std::vector<PerformanceFigure> FlyPerformanceTrials(AircraftType type) {
       figures.push_back(Figure(type, "rate of climb at 400 kt", "fpm", 25000, K::AtLeast, ClimbRate(type, 400, -5000)));
       figures.push_back(Figure(type, "stable approach speed, gear down, 13 deg AoA", "kt", 175, K::About,
                                ApproachSpeed(type, 13, 190)));
-      figures.push_back(Figure(type, "take-off ground roll, full power", "ft", 2500, K::About, TakeOffRoll(type, 155, 11)));
+      figures.push_back(
+          Figure(type, "take-off ground roll, full power", "ft", 2500, K::About, TakeOffRoll(type, 155, 11)));
       figures.push_back(Figure(type, "roll rate, full stick at 350 kt", "deg/s", 240, K::About, RollRate(type, 350)));
       break;
     case AircraftType::Other:
@@ -354,7 +358,8 @@ std::vector<PerformanceFigure> FlyPerformanceTrials(AircraftType type) {
       figures.push_back(Figure(type, "rate of climb at 300 kt", "fpm", 9000, K::AtLeast, ClimbRate(type, 300, -3000)));
       figures.push_back(Figure(type, "stable approach speed, gear down, 10 deg AoA", "kt", 150, K::About,
                                ApproachSpeed(type, 10, 170)));
-      figures.push_back(Figure(type, "take-off ground roll, full power", "ft", 2000, K::About, TakeOffRoll(type, 120, 10)));
+      figures.push_back(
+          Figure(type, "take-off ground roll, full power", "ft", 2000, K::About, TakeOffRoll(type, 120, 10)));
       figures.push_back(Figure(type, "roll rate, full stick at 300 kt", "deg/s", 200, K::About, RollRate(type, 300)));
       break;
   }

@@ -58,8 +58,13 @@ Vec3 Runway::PointAt(double alongFt, double acrossFt) const {
 
 Runway Runway::Reciprocal() const {
   const LatLon farEnd = ToLatLon(PointAt(lengthFt, 0.0));
-  return {ReciprocalName(name), farEnd.latitude,         farEnd.longitude, elevationFt,
-          WrapDegrees360(headingDeg + 180.0), lengthFt, widthFt};
+  return {ReciprocalName(name),
+          farEnd.latitude,
+          farEnd.longitude,
+          elevationFt,
+          WrapDegrees360(headingDeg + 180.0),
+          lengthFt,
+          widthFt};
 }
 
 }  // namespace simulator

@@ -20,8 +20,7 @@ Simulation Simulation::InFlight(AircraftType type, std::shared_ptr<const World> 
                                 double longitudeDeg, double altitudeFt, double headingDeg, double airspeedKt,
                                 double startTime) {
   Simulation simulation(type, std::move(world), startTime);
-  simulation.controls_ =
-      simulation.model_.PlaceInFlight(latitudeDeg, longitudeDeg, altitudeFt, headingDeg, airspeedKt);
+  simulation.controls_ = simulation.model_.PlaceInFlight(latitudeDeg, longitudeDeg, altitudeFt, headingDeg, airspeedKt);
   return simulation;
 }
 

@@ -94,7 +94,6 @@ double Smoothstep(double edge0, double edge1, double x) {
   return t * t * (3.0 - 2.0 * t);
 }
 
-
 }  // namespace
 
 const Terrain& Terrain::Earth() {
@@ -116,7 +115,8 @@ Terrain Terrain::MakeEarth() {
     }
   };
   // Rolling country: long gentle swells down to small hills.
-  const std::pair<double, double> octaves[] = {{900, 450}, {300, 250}, {100, 140}, {35, 70}, {12, 30}, {4, 12}, {1.5, 5}};
+  const std::pair<double, double> octaves[] = {{900, 450}, {300, 250}, {100, 140}, {35, 70},
+                                               {12, 30},   {4, 12},    {1.5, 5}};
   double countryTop = kBaseElevationFt;
   for (const auto& [wavelength, amplitude] : octaves) {
     makeWaves(terrain.country_, wavelength, amplitude, 3);
@@ -130,8 +130,8 @@ Terrain Terrain::MakeEarth() {
   terrain.highestFt_ = countryTop + kMountainBaseFt + 4 * kRidgeFt * 0.5;
 
   for (const AirfieldRow& row : kAirfields) {
-    const Runway runway{row.name, row.latitude, row.longitude, row.elevationFt, row.headingDeg, row.lengthFt,
-                        row.widthFt};
+    const Runway runway{row.name,       row.latitude, row.longitude, row.elevationFt,
+                        row.headingDeg, row.lengthFt, row.widthFt};
     terrain.AddAirfield(runway, row.flatAroundFt, row.blendFt);
   }
   for (const Airfield& field : terrain.airfields_) {

@@ -53,7 +53,7 @@ class Terrain {
   bool flat_ = false;
   double flatElevationFt_ = 0.0;
   std::vector<Wave> country_;
-  std::vector<Wave> ranges_;    // where the high ground lies
+  std::vector<Wave> ranges_;  // where the high ground lies
   std::vector<Wave> ridges_;
   std::vector<Airfield> airfields_;
   std::vector<Runway> runways_;

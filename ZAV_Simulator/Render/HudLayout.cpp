@@ -12,12 +12,12 @@ namespace {
 // boxes, which is what its searches expect.
 constexpr int kSpeedLineX = 182;
 constexpr int kAltitudeLineX = 616;
-constexpr int kTapeTopY = 120;       // clear of the vertical speed number above
-constexpr int kPointerY = 180;       // above the setup's start row 215
-constexpr int kTapeBottomY = 240;    // below it, so the setup's row crosses the line
+constexpr int kTapeTopY = 120;            // clear of the vertical speed number above
+constexpr int kPointerY = 180;            // above the setup's start row 215
+constexpr int kTapeBottomY = 240;         // below it, so the setup's row crosses the line
 constexpr int kAltitudeMarkSpacing = 12;  // per 20 ft: 100 ft = 60
 constexpr int kSpeedMarkSpacing = 15;     // per 5 kt: 10 kt = 30
-constexpr int kMinorLength = 7;      // the setup's mark column is the line + 5
+constexpr int kMinorLength = 7;           // the setup's mark column is the line + 5
 constexpr int kMajorLength = 13;
 constexpr int kBoxWidth = 56;
 constexpr int kBoxHalfHeight = 9;

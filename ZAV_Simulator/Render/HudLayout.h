@@ -35,8 +35,8 @@ class HudLayout {
   // beyond the major marks' ends, the pointer box on its inner side.
   struct Tape {
     int lineX = 0;
-    int direction = 1;        // +1: marks and labels to the right (altitude), -1: to the left (speed)
-    int top = 0;              // first and last row of the line
+    int direction = 1;  // +1: marks and labels to the right (altitude), -1: to the left (speed)
+    int top = 0;        // first and last row of the line
     int bottom = 0;
     int pointerY = 0;         // the current value's row, the pointer box's centre
     int markSpacing = 0;      // pixels per mark interval
@@ -44,8 +44,8 @@ class HudLayout {
     int marksPerMajor = 0;    // 5 (100 ft), 2 (10 kt)
     int minorLength = 0;      // mark pixels beyond the line
     int majorLength = 0;
-    int labelGap = 3;         // from a major mark's end to its label
-    int boxNear = 0;          // pointer box columns, nearest to and farthest from the line
+    int labelGap = 3;  // from a major mark's end to its label
+    int boxNear = 0;   // pointer box columns, nearest to and farthest from the line
     int boxFar = 0;
     int boxHalfHeight = 0;
   };
@@ -76,9 +76,9 @@ class HudLayout {
 
   // Heading: labels every 30 degrees below the label row's search row, fine
   // marks every 10 degrees upward from the fine row.
-  int HeadingRowY() const { return headingRowY_; }         // the tape row of the setup
-  int HeadingDotY() const { return headingRowY_ - 2; }     // the row the label reader searches
-  int HeadingLeft() const { return headingLeft_; }         // the tape row's ends
+  int HeadingRowY() const { return headingRowY_; }      // the tape row of the setup
+  int HeadingDotY() const { return headingRowY_ - 2; }  // the row the label reader searches
+  int HeadingLeft() const { return headingLeft_; }      // the tape row's ends
   int HeadingRight() const { return headingRight_; }
   double HeadingPixelsPerDegree() const { return headingPixelsPerDegree_; }
   int FineRowY() const { return fineRowY_; }

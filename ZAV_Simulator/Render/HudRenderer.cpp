@@ -112,9 +112,7 @@ struct Painter {
   Canvas bitmap;
   const PixelFont font{1};
 
-  void Text(int x, int y, const std::string& text, COLORREF c) {
-    font.Draw(bitmap.bitmap, x, y, text, c, bitmap.clip);
-  }
+  void Text(int x, int y, const std::string& text, COLORREF c) { font.Draw(bitmap.bitmap, x, y, text, c, bitmap.clip); }
 
   // Tapes: the line, marks every mark interval (majors longer, labelled),
   // the pointer box and the value inside it as a decoration.
@@ -150,9 +148,10 @@ struct Painter {
       for (int x = std::max(boxLeft + 1, bitmap.clip.left); x < std::min(boxRight, bitmap.clip.right); ++x) {
         const COLORREF c = bitmap.bitmap.GetPixel(x, y);
         if (c == platform::CLR_INVALID) continue;
-        bitmap.bitmap.SetPixel(x, y, platform::RGB(static_cast<std::uint8_t>(platform::GetRValue(c) * 3 / 8),
-                                            static_cast<std::uint8_t>(platform::GetGValue(c) * 3 / 8),
-                                            static_cast<std::uint8_t>(platform::GetBValue(c) * 3 / 8)));
+        bitmap.bitmap.SetPixel(x, y,
+                               platform::RGB(static_cast<std::uint8_t>(platform::GetRValue(c) * 3 / 8),
+                                             static_cast<std::uint8_t>(platform::GetGValue(c) * 3 / 8),
+                                             static_cast<std::uint8_t>(platform::GetBValue(c) * 3 / 8)));
       }
     }
     Text((boxLeft + boxRight + 1 - readoutWidth) / 2, tape.pointerY - PixelFont::kGlyphHeight / 2, readout,
@@ -379,8 +378,8 @@ void HudRenderer::DrawHud(const HudValues& given, platform::Bitmap& bitmap, cons
   }
   if (canvas.TouchesDisc(c.x, c.y, r + 4 + 2 * std::max(5.0, r * 0.05) + kMargin)) painter.BankDecorations();
   if (canvas.TouchesDisc(c.x, c.y, r + 1.0 + kMargin)) painter.BankArc();
-  for (const auto& [tape, value] : {std::pair{&layout.Altitude(), values.altitudeFt},
-                                    std::pair{&layout.Speed(), values.speedKt}}) {
+  for (const auto& [tape, value] :
+       {std::pair{&layout.Altitude(), values.altitudeFt}, std::pair{&layout.Speed(), values.speedKt}}) {
     const int labelsEnd = tape->lineX + tape->direction * (tape->majorLength + tape->labelGap + kText);
     const int boxMiddle = (tape->boxNear + tape->boxFar) / 2;
     const int left = std::min({tape->lineX, labelsEnd, tape->boxNear, tape->boxFar, boxMiddle - kText});
@@ -423,19 +422,24 @@ double HudRenderer::InnerGaugeValue(double elevator) { return std::clamp(elevato
 
 std::string HudRenderer::HeadingLabel(int degrees) {
   switch (degrees) {
-    case 0: return "N";
-    case 90: return "E";
-    case 180: return "S";
-    case 270: return "W";
-    default: return std::to_string(degrees / 10);
+    case 0:
+      return "N";
+    case 90:
+      return "E";
+    case 180:
+      return "S";
+    case 270:
+      return "W";
+    default:
+      return std::to_string(degrees / 10);
   }
 }
 
 int HudRenderer::GaugeMarkerRow(int top, int bottom, double fraction, bool allowMiddle) {
   const int height = bottom - top + 1;
-  const int middle = height / 2;              // relative to top, as the reader takes it
-  const int toTop = middle;                   // from the middle to the top end mark
-  const int toBottom = height - 1 - middle;   // from the middle to the bottom end mark
+  const int middle = height / 2;             // relative to top, as the reader takes it
+  const int toTop = middle;                  // from the middle to the top end mark
+  const int toBottom = height - 1 - middle;  // from the middle to the bottom end mark
   fraction = std::clamp(fraction, -0.5, 0.5);
   if (fraction < 0 || (fraction == 0 && !allowMiddle)) {
     // Above the middle: fraction = -d1 / (d1 + toBottom), while d1 < toBottom.

@@ -33,9 +33,9 @@ class HudRenderer {
   void DrawHud(const HudValues& values, platform::Bitmap& bitmap, const platform::RECT& area) const;
 
   // What the HUD shows, for those who check the readings.
-  static int DrawnVerticalSpeed(double fpm);        // rounded, within -9999 .. 99999
-  static double InnerGaugeValue(double elevator);    // the inner gauge reading that stands for it
-  static std::string HeadingLabel(int degrees);      // N, 3, 6, E, 12, ... for multiples of 30
+  static int DrawnVerticalSpeed(double fpm);       // rounded, within -9999 .. 99999
+  static double InnerGaugeValue(double elevator);  // the inner gauge reading that stands for it
+  static std::string HeadingLabel(int degrees);    // N, 3, 6, E, 12, ... for multiples of 30
 
   // Row of a gauge's marker between the end marks at top and bottom, placed so
   // that the gauge reading's fraction (the signed position of the nearer

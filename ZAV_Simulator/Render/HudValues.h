@@ -20,12 +20,12 @@ struct RunwayInView {
 struct HudValues {
   double altitudeFt = 0.0;
   double speedKt = 0.0;
-  double headingDeg = 0.0;          // 0 .. 360
-  double bankDeg = 0.0;             // right wing down positive
-  double pitchDeg = 0.0;            // nose up positive
+  double headingDeg = 0.0;  // 0 .. 360
+  double bankDeg = 0.0;     // right wing down positive
+  double pitchDeg = 0.0;    // nose up positive
   double verticalSpeedFpm = 0.0;
-  double throttle = 0.0;            // 0 .. 1000
-  double elevator = 0.0;            // -1 .. 1, positive raises the nose; the inner gauge
+  double throttle = 0.0;  // 0 .. 1000
+  double elevator = 0.0;  // -1 .. 1, positive raises the nose; the inner gauge
 
   // Scene: the eye's height above the ground below, and the aircraft's place
   // on a local ground plane (north and east, feet) that moves the fields.

@@ -14,7 +14,7 @@ namespace simulator {
 
 class PixelFont {
  public:
-  static constexpr int kGlyphHeight = 12;   // rows, at scale 1
+  static constexpr int kGlyphHeight = 12;    // rows, at scale 1
   static constexpr int kMaxGlyphWidth = 10;  // columns, at scale 1
   static constexpr int kGap = 2;             // blank columns between characters, at scale 1
   static constexpr int kSpaceWidth = 6;      // a space's advance, at scale 1
@@ -38,8 +38,8 @@ class PixelFont {
 
   // The glyph at scale 1.
   static bool Has(char c);
-  static int GlyphWidth(char c);            // 0 for unknown characters
-  static bool Ink(char c, int x, int y);    // false outside the glyph
+  static int GlyphWidth(char c);          // 0 for unknown characters
+  static bool Ink(char c, int x, int y);  // false outside the glyph
 
  private:
   int scale_;

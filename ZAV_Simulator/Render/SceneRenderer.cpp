@@ -62,9 +62,9 @@ bool RunwayColour(const RunwayInView& runway, double along, double across, std::
     return false;
   }
   const double fromEnd = std::min(along, runway.lengthFt - along);
-  bool paint = std::abs(across) > halfWidth - 3.0;                           // edge lines
+  bool paint = std::abs(across) > halfWidth - 3.0;                                                  // edge lines
   paint = paint || (std::abs(across) < 1.5 && std::fmod(along, 200.0) < 120.0 && fromEnd > 180.0);  // centreline
-  if (fromEnd > 20.0 && fromEnd < 170.0 && std::abs(across) < halfWidth - 8.0) {  // threshold bars
+  if (fromEnd > 20.0 && fromEnd < 170.0 && std::abs(across) < halfWidth - 8.0) {                    // threshold bars
     paint = paint || std::fmod(std::abs(across) + 200.0, 12.0) < 6.0;
   }
   *ground = paint ? kPaintIndex : kAsphaltIndex;
@@ -165,18 +165,18 @@ class ShadeTable {
   Colour from_;
   Colour to_;
   PixelOf pixelOf_;
-  std::vector<double> steps_;                // t where the pixel changes, rising
-  std::vector<platform::COLORREF> pixels_;   // the pixel up to each step
+  std::vector<double> steps_;                             // t where the pixel changes, rising
+  std::vector<platform::COLORREF> pixels_;                // the pixel up to each step
   std::array<platform::COLORREF, kSlices + 1> slices_{};  // the slice's one pixel, or kStepping
   std::array<std::uint16_t, kSlices + 1> firstStep_{};
 };
 
 struct ShadeTables {
   ShadeTable sky{kSkyLow, kSkyHigh, SkyPixel};
-  std::array<ShadeTable, kGroundCount> ground{
-      ShadeTable{kFields[0], kHaze}, ShadeTable{kFields[1], kHaze}, ShadeTable{kFields[2], kHaze},
-      ShadeTable{kFields[3], kHaze}, ShadeTable{kFields[4], kHaze}, ShadeTable{kFields[5], kHaze},
-      ShadeTable{kAsphalt, kHaze},   ShadeTable{kPaint, kHaze}};
+  std::array<ShadeTable, kGroundCount> ground{ShadeTable{kFields[0], kHaze}, ShadeTable{kFields[1], kHaze},
+                                              ShadeTable{kFields[2], kHaze}, ShadeTable{kFields[3], kHaze},
+                                              ShadeTable{kFields[4], kHaze}, ShadeTable{kFields[5], kHaze},
+                                              ShadeTable{kAsphalt, kHaze},   ShadeTable{kPaint, kHaze}};
 };
 static_assert(kFieldCount == 6, "one shade table per field colour");
 

@@ -18,8 +18,7 @@ QRect ToQRect(const platform::RECT& r) { return QRect(r.left, r.top, r.Width(), 
 
 GenericChildDialog::GenericChildDialog(QWidget* pParent) : QWidget(CheckedParent(pParent)) {}
 
-void GenericChildDialog::PlaceOver(QWidget* placeholder, platform::WPARAM placeholderId,
-                                   const platform::RECT* offset) {
+void GenericChildDialog::PlaceOver(QWidget* placeholder, platform::WPARAM placeholderId, const platform::RECT* offset) {
   if (!testAttribute(Qt::WA_Resized)) {
     adjustSize();
   }

@@ -21,15 +21,13 @@ platform::POINT ToPoint(QPoint p) { return {p.x(), p.y()}; }
 ListCtrl::ListCtrl(QWidget* parent)
     : QTreeWidget(parent),
       markTimer_(new QTimer(this)),
-      logic_({[this](platform::POINT screen) { return HitTest(screen); },
-              [this](int row) { return Row(row); },
+      logic_({[this](platform::POINT screen) { return HitTest(screen); }, [this](int row) { return Row(row); },
               [this](int before, const ZAV_ListDragPayload::ZAV_Row& row) {
                 QStringList texts;
                 for (const std::string& text : row) texts << QString::fromStdString(text);
                 insertTopLevelItem(before, new QTreeWidgetItem(texts));
               },
-              [this] { viewport()->update(); },
-              [this](int milliseconds) { markTimer_->start(milliseconds); },
+              [this] { viewport()->update(); }, [this](int milliseconds) { markTimer_->start(milliseconds); },
               [this] { return topLevelItemCount(); }}) {
   markTimer_->setObjectName("removeInsertMark");
   markTimer_->setSingleShot(true);
@@ -58,8 +56,8 @@ ZAV_ListDragPayload::ZAV_Row ListCtrl::Row(int row) const {
 std::unique_ptr<QMimeData> ListCtrl::DragData(QPoint screen) const {
   const std::vector<std::uint8_t> payload = logic_.ZAV_DropPayload(ToPoint(screen));
   auto mime = std::make_unique<QMimeData>();
-  mime->setData(kMimeType, QByteArray(reinterpret_cast<const char*>(payload.data()),
-                                      static_cast<qsizetype>(payload.size())));
+  mime->setData(kMimeType,
+                QByteArray(reinterpret_cast<const char*>(payload.data()), static_cast<qsizetype>(payload.size())));
   return mime;
 }
 

@@ -16,8 +16,7 @@ platform::POINT ToPoint(const QMouseEvent* event) {
 
 MouseBullseye::MouseBullseye(platform::HWND pCWndForMouseMoveMessage, platform::UINT mouseMoveMessage,
                              platform::HWND pCWndForLButtonUpMessage, platform::UINT lButtonUpMessage, QWidget* parent)
-    : QWidget(parent),
-      logic_(pCWndForMouseMoveMessage, mouseMoveMessage, pCWndForLButtonUpMessage, lButtonUpMessage) {
+    : QWidget(parent), logic_(pCWndForMouseMoveMessage, mouseMoveMessage, pCWndForLButtonUpMessage, lButtonUpMessage) {
   setFixedSize(ZAV_MouseBullseye::ZAV_IconSize, ZAV_MouseBullseye::ZAV_IconSize);
 }
 

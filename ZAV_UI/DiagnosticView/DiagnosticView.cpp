@@ -110,11 +110,10 @@ void DiagnosticView::MakeTopArea() {
   transparency_->setObjectName(Name(ZAV_DV_TRANSPARENCY));
   transparency_->Logic().ZAV_SetRange(ZAV_DiagnosticView_Dialog::ZAV_TransparencyMax,
                                       ZAV_DiagnosticView_Dialog::ZAV_TransparencyMin);
-  transparency_->Logic().ZAV_PostMessagesHere = ZAV_ReportTarget(
-      [&logic](platform::UINT, platform::WPARAM, platform::LPARAM value) {
-        logic.ZAV_SetTransparency(static_cast<int>(value));
-      },
-      ZAV_MSG_SLIDER, ZAV_DV_TRANSPARENCY);
+  transparency_->Logic().ZAV_PostMessagesHere =
+      ZAV_ReportTarget([&logic](platform::UINT, platform::WPARAM,
+                                platform::LPARAM value) { logic.ZAV_SetTransparency(static_cast<int>(value)); },
+                       ZAV_MSG_SLIDER, ZAV_DV_TRANSPARENCY);
   Place(transparency_, 2, 2, 12, 54);
 
   modes_ = new QButtonGroup(this);
@@ -206,8 +205,8 @@ void DiagnosticView::MakeTopArea() {
   tuning_ = new ToggleButton("Tune PID Controllers", true, this);
   tuning_->setObjectName(Name(ZAV_DV_TUNE_PID));
   tuning_->Logic().ZAV_PostMessagesHere = ZAV_ReportTarget(
-      [&logic](platform::UINT, platform::WPARAM, platform::LPARAM on) { logic.ZAV_SetTuning(on != 0); },
-      ZAV_MSG_TOGGLE, ZAV_DV_TUNE_PID);
+      [&logic](platform::UINT, platform::WPARAM, platform::LPARAM on) { logic.ZAV_SetTuning(on != 0); }, ZAV_MSG_TOGGLE,
+      ZAV_DV_TUNE_PID);
   Place(tuning_, 492, 36, 84, kButtonHeight);
 
   circuit_ = new ToggleButton("Circuit", true, this);
@@ -293,7 +292,8 @@ void DiagnosticView::MakeGrid() {
       }
       slider->Logic().ZAV_SetRange(ZAV_DiagnosticView_Dialog::ZAV_MantissaMin,
                                    ZAV_DiagnosticView_Dialog::ZAV_MantissaMax);
-      slider->Logic().ZAV_PostMessagesHere = ZAV_ReportTarget(Handle(), ZAV_MSG_NUMBER_SLIDER, static_cast<platform::WPARAM>(id));
+      slider->Logic().ZAV_PostMessagesHere =
+          ZAV_ReportTarget(Handle(), ZAV_MSG_NUMBER_SLIDER, static_cast<platform::WPARAM>(id));
       Place(slider, kGainLeft + gainN * kGainPitch, top, kGainWidth, kRowHeight);
       gains_[r][static_cast<std::size_t>(gainN)] = slider;
     }
@@ -362,11 +362,10 @@ void DiagnosticView::MakeBelowGrid() {
   sensitivity_->setObjectName(Name(ZAV_DV_SENSITIVITY));
   sensitivity_->Logic().ZAV_SetRange(ZAV_DiagnosticView_Dialog::ZAV_SensitivityMin,
                                      ZAV_DiagnosticView_Dialog::ZAV_SensitivityMax);
-  sensitivity_->Logic().ZAV_PostMessagesHere = ZAV_ReportTarget(
-      [&logic](platform::UINT, platform::WPARAM, platform::LPARAM value) {
-        logic.ZAV_SetSensitivity(static_cast<int>(value));
-      },
-      ZAV_MSG_SLIDER, ZAV_DV_SENSITIVITY);
+  sensitivity_->Logic().ZAV_PostMessagesHere =
+      ZAV_ReportTarget([&logic](platform::UINT, platform::WPARAM,
+                                platform::LPARAM value) { logic.ZAV_SetSensitivity(static_cast<int>(value)); },
+                       ZAV_MSG_SLIDER, ZAV_DV_SENSITIVITY);
   Place(sensitivity_, 158, 186, 80, kButtonHeight);
 
   const struct {

@@ -72,7 +72,8 @@ QTreeWidget* MakeList(QWidget* parent, const char* objectName, bool markerColumn
   if (markerColumn) {
     headings << QString();
   }
-  headings << "Name" << "Action";
+  headings << "Name"
+           << "Action";
   while (headings.size() < ZAV_Waypoints_Dialog::ZAV_NRecordColumns + (markerColumn ? 1 : 0)) {
     headings << QString();
   }

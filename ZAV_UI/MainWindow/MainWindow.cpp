@@ -12,8 +12,8 @@
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_AutoPilot/ScreenReading/ZAV_Thread_HUD.h"
-#include "ZAV_UI/MainWindow/AboutBox.h"
 #include "ZAV_UI/Controls/DialogUnits.h"
+#include "ZAV_UI/MainWindow/AboutBox.h"
 #include "ZAV_UI/MainWindow/Icons.h"
 #include "ZAV_UI/MainWindow/WebSite.h"
 
@@ -43,14 +43,14 @@ constexpr std::array<ReplayItem, 8> kReplayItems = {{{"Altitude", 0},
 
 MainWindow::MainWindow(const ZAV_WorkerThreadClasses& classes, ZAV_FlightDataRecorder& recorder, QWidget* parent)
     : QMainWindow(parent),
-      hub_(std::make_unique<MainWindowHub>(
-          MainWindowHub::Windows{[this](int alpha) { ApplyTransparency(alpha); },
-                                 [this](platform::UINT message) {
-                                   if (message == ZAV_MSG_OPTIONS_CHANGED || message == ZAV_MSG_COMMANDS) {
-                                     RefreshChecks();
-                                   }
-                                 }},
-          classes, recorder)),
+      hub_(std::make_unique<MainWindowHub>(MainWindowHub::Windows{[this](int alpha) { ApplyTransparency(alpha); },
+                                                                  [this](platform::UINT message) {
+                                                                    if (message == ZAV_MSG_OPTIONS_CHANGED ||
+                                                                        message == ZAV_MSG_COMMANDS) {
+                                                                      RefreshChecks();
+                                                                    }
+                                                                  }},
+                                           classes, recorder)),
       pump_(new PlatformMessagePump(this)) {
   setWindowTitle("Ornavel");
   // The views post to the hub from the start, so its window comes first.

@@ -4,8 +4,7 @@
 
 namespace ui {
 
-MainWindowHub::MainWindowHub(Windows windows, const ZAV_WorkerThreadClasses& classes,
-                             ZAV_FlightDataRecorder& recorder)
+MainWindowHub::MainWindowHub(Windows windows, const ZAV_WorkerThreadClasses& classes, ZAV_FlightDataRecorder& recorder)
     : ZAV_MainParent_Dialog(classes, recorder), windows_(std::move(windows)) {}
 
 void MainWindowHub::ZAV_ApplyTransparency(int alpha) {

@@ -14,9 +14,8 @@ using Panel = ZAV_NormalView_Panel;
 // The controls hand their values straight to the panel (same thread); the
 // logic posts what the main window must know.
 ZAV_ReportTarget HandTo(std::function<void(platform::LPARAM)> take) {
-  return ZAV_ReportTarget([take = std::move(take)](platform::UINT, platform::WPARAM,
-                                                   platform::LPARAM value) { take(value); },
-                          0, 0);
+  return ZAV_ReportTarget(
+      [take = std::move(take)](platform::UINT, platform::WPARAM, platform::LPARAM value) { take(value); }, 0, 0);
 }
 
 int Truncated(double value) { return static_cast<int>(value); }
@@ -62,7 +61,9 @@ void NormalViewPanel::Lay() {
   const struct {
     ToggleButton* button;
     EditWithSpinner* entry;
-  } columns[] = {{speed_, speedEntry_}, {heading_, headingEntry_}, {altitude_, altitudeEntry_},
+  } columns[] = {{speed_, speedEntry_},
+                 {heading_, headingEntry_},
+                 {altitude_, altitudeEntry_},
                  {verticalSpeed_, verticalSpeedEntry_}};
   int left = 52;
   for (const auto& column : columns) {

@@ -14,9 +14,9 @@ bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 template <typename T>
 struct ChoiceOption {
-  std::string name;  // "--aircraft"
-  std::string help;  // "Aircraft to fly"
-  std::string noun;  // "aircraft", for "unknown aircraft \"B747\""
+  std::string name;                                // "--aircraft"
+  std::string help;                                // "Aircraft to fly"
+  std::string noun;                                // "aircraft", for "unknown aircraft \"B747\""
   std::vector<std::pair<std::string, T>> choices;  // the names as the program writes them
   std::optional<T> defaultValue;
 

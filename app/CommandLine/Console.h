@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "app/CommandLine/ExitCode.h"
-#include "app/Reports/JsonObject.h"
 #include "app/Flights/ChartWriter.h"
+#include "app/Reports/JsonObject.h"
 
 namespace ornavel {
 

@@ -29,7 +29,10 @@ struct NumberOption {
   // Without a range: any finite number. Without a default: the variable's own value is the default.
   NumberOption(std::string optionName, std::string optionHelp, T rangeLow = std::numeric_limits<T>::lowest(),
                T rangeHigh = std::numeric_limits<T>::max(), std::optional<T> fallback = std::nullopt)
-      : name(std::move(optionName)), help(std::move(optionHelp)), low(rangeLow), high(rangeHigh),
+      : name(std::move(optionName)),
+        help(std::move(optionHelp)),
+        low(rangeLow),
+        high(rangeHigh),
         defaultValue(fallback) {}
 
   std::string name;  // "--width"

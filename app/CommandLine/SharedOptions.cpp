@@ -29,11 +29,11 @@ std::vector<std::pair<std::string, std::string>> RunwayChoices() {
 
 }  // namespace
 
-const ChoiceOption<simulator::AircraftType> kAircraft{
-    "--aircraft", "Aircraft to fly", "aircraft", AircraftChoices(), Defaults::kAircraft};
+const ChoiceOption<simulator::AircraftType> kAircraft{"--aircraft", "Aircraft to fly", "aircraft", AircraftChoices(),
+                                                      Defaults::kAircraft};
 
-const ChoiceOption<std::string> kRunway{
-    "--runway", "Runway to start on", "runway", RunwayChoices(), std::string(Defaults::kRunway)};
+const ChoiceOption<std::string> kRunway{"--runway", "Runway to start on", "runway", RunwayChoices(),
+                                        std::string(Defaults::kRunway)};
 
 const NumberOption<int> kWidth{"--width", "Render window client width in pixels", Defaults::kMinimumSide,
                                Defaults::kMaxWidth, Defaults::kWidth};

@@ -38,9 +38,9 @@ ExitCode FlyMission(const MissionOptions& options, const std::string& summaryJso
   }
   std::ostream& out = console.Out();
   out << FormatMissionHeading(options) << std::flush;
-  const MissionResult result = MissionFlight(options).Run(
-      [&out](const MissionRow& row) { out << FormatMissionRow(row) << std::flush; },
-      [&out](const Landing& landing) { out << FormatLanding(landing) << std::flush; });
+  const MissionResult result =
+      MissionFlight(options).Run([&out](const MissionRow& row) { out << FormatMissionRow(row) << std::flush; },
+                                 [&out](const Landing& landing) { out << FormatLanding(landing) << std::flush; });
   for (const TuningTrial& trial : result.trials) {
     out << FormatTrial(trial);
   }
@@ -53,6 +53,5 @@ ExitCode FlyMission(const MissionOptions& options, const std::string& summaryJso
   AddMissionSummary(summary, options, result);
   return console.WriteSummary(summaryJson, std::move(summary), verdict);
 }
-
 
 }  // namespace ornavel

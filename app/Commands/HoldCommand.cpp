@@ -10,8 +10,8 @@
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "app/CommandLine/Command.h"
 #include "app/CommandLine/FlightOptions.h"
-#include "app/Flights/HoldFlight.h"
 #include "app/Commands/FlightCommands.h"
+#include "app/Flights/HoldFlight.h"
 #include "app/Reports/HoldReport.h"
 
 namespace {
@@ -33,8 +33,8 @@ ornavel::ExitCode RunHold(HoldArguments& arguments, ornavel::Console& console) {
   }
   std::ostream& out = console.Out();
   out << ornavel::FormatHoldHeading(o) << std::flush;
-  const ornavel::HoldResult result =
-      ornavel::HoldFlight(o).Run([&out, &o](const ornavel::HoldRow& row) { out << ornavel::FormatHoldRow(row, o) << std::flush; });
+  const ornavel::HoldResult result = ornavel::HoldFlight(o).Run(
+      [&out, &o](const ornavel::HoldRow& row) { out << ornavel::FormatHoldRow(row, o) << std::flush; });
   out << ornavel::FormatHoldSummary(result) << std::flush;
   ornavel::ExitCode verdict = ornavel::HoldPassed(result) ? ornavel::ExitCode::Done : ornavel::ExitCode::Failed;
   if (!o.plotsDir.empty() && ornavel::WriteCharts(result.samples, o.plotsDir, console) != ornavel::ExitCode::Done) {

@@ -8,9 +8,9 @@
 
 #include "ZAV_AutoPilot/FlightPlan/ZAV_FlightPlanFile.h"
 #include "app/CommandLine/Command.h"
-#include "app/Examples/BuiltInPlan.h"
 #include "app/CommandLine/FlightOptions.h"
 #include "app/Commands/FlightCommands.h"
+#include "app/Examples/BuiltInPlan.h"
 
 namespace {
 
@@ -56,13 +56,14 @@ const ornavel::RegisteredCommand registration(
     [](ornavel::Command& command) {
       auto arguments = std::make_shared<PlanArguments>();
       ornavel::MissionOptions& flight = arguments->flight;
-      command.Add(ornavel::PathOption{"file", "The flight plan file to fly; without it, the plan built into the program", {}},
-                  arguments->file);
+      command.Add(
+          ornavel::PathOption{"file", "The flight plan file to fly; without it, the plan built into the program", {}},
+          arguments->file);
       ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
       ornavel::AddFaultOption(command, flight);
       command.Add(ornavel::options::kAir, arguments->air);
-      command.Add(ornavel::NumberOption<double>{"--max-minutes", "Virtual minutes after which the flight ends",
-                                                0.0, ornavel::Defaults::kMaxMinutes, ornavel::Defaults::kMissionMinutes}
+      command.Add(ornavel::NumberOption<double>{"--max-minutes", "Virtual minutes after which the flight ends", 0.0,
+                                                ornavel::Defaults::kMaxMinutes, ornavel::Defaults::kMissionMinutes}
                       .AboveLow(),
                   flight.maxMinutes);
       command.Runs([arguments](ornavel::Console& console) { return RunPlan(*arguments, console); });

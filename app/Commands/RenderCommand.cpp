@@ -56,8 +56,9 @@ const ornavel::RegisteredCommand registration(
       command.Add(Number{"--east", "Position on the ground plane, ft east"}, v.eastFt);
       simulator::RunwayInView& r = arguments->runwayView;
       command.Add(ornavel::FlagOption{"--runway", "Show a runway"}, arguments->runway);
-      command.Add(Number{"--runway-along", "Aircraft's distance along the runway from the threshold, ft (negative "
-                                           "before it)"},
+      command.Add(Number{"--runway-along",
+                         "Aircraft's distance along the runway from the threshold, ft (negative "
+                         "before it)"},
                   r.alongFt);
       command.Add(Number{"--runway-across", "Aircraft's distance right of the centreline, ft"}, r.acrossFt);
       command.Add(Number{"--runway-heading", "Runway heading, degrees"}, r.headingDeg);

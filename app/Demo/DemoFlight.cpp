@@ -205,7 +205,8 @@ class DemoCockpit : public platform::CWnd {
       return;
     }
     const LPARAM at = platform::MAKELPARAM(point.x, point.y);
-    for (UINT m : {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP}) {
+    for (UINT m :
+         {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP}) {
       platform::PostMessage(host_.RenderWindow(), m, 0, at);
     }
     lastPoint_ = point;

@@ -17,8 +17,8 @@ namespace ornavel {
 
 // What the pilot's hands do after one look at the aircraft.
 struct DemoPilotHands {
-  double stickX = 0.0;  // -1 .. 1, right rolls right
-  double stickY = 0.0;  // -1 .. 1, positive raises the nose
+  double stickX = 0.0;    // -1 .. 1, right rolls right
+  double stickY = 0.0;    // -1 .. 1, positive raises the nose
   double throttle = 0.0;  // the throttle wanted, 0 .. 1000
   bool gearUp = false;    // press G once
 };

@@ -87,8 +87,7 @@ FlightSamples FlightSampler::Samples() const {
   return samples;
 }
 
-HeldTargets FlightSampler::Held(const ZAV_AutopilotCommand& command, const ZAV_FlightStatus& status,
-                                bool statusSeen) {
+HeldTargets FlightSampler::Held(const ZAV_AutopilotCommand& command, const ZAV_FlightStatus& status, bool statusSeen) {
   HeldTargets held;
   if (!statusSeen || command.ZAV_Mode().ZAV_GetTheValue() != ZAV_MODE_FLYING) {
     return held;

@@ -28,8 +28,7 @@ simulator::SimulatorHostOptions HostOptions(const ProgramSetup& setup) {
   options.inFlight = setup.air;
   if (options.inFlight) {
     // Given as the HUD shows it (true airspeed); the simulator starts from the indicated one.
-    options.inFlight->airspeedKt *=
-        std::sqrt(simulator::StandardAtmosphere(options.inFlight->altitudeFt).densityRatio);
+    options.inFlight->airspeedKt *= std::sqrt(simulator::StandardAtmosphere(options.inFlight->altitudeFt).densityRatio);
   }
   options.world = world;
   options.left = setup.windowLeft;

@@ -55,12 +55,12 @@ struct HoldTolerances {
 struct HoldJudgement {
   bool held = false;
   double target = 0.0;
-  double start = 0.0;               // the truth when the hold was engaged
-  std::optional<double> reachedS;   // when the truth first reached the target (within tolerance)
-  bool judged = false;              // flown for 60 s after reaching it
-  double settledError = 0.0;        // largest |truth - target| from 60 s after reaching it
-  double overshoot = 0.0;           // largest excursion beyond the target, away from the start
-  double startError = 0.0;          // truth - target when engaged, and at the last sample
+  double start = 0.0;              // the truth when the hold was engaged
+  std::optional<double> reachedS;  // when the truth first reached the target (within tolerance)
+  bool judged = false;             // flown for 60 s after reaching it
+  double settledError = 0.0;       // largest |truth - target| from 60 s after reaching it
+  double overshoot = 0.0;          // largest excursion beyond the target, away from the start
+  double startError = 0.0;         // truth - target when engaged, and at the last sample
   double endError = 0.0;
   bool settled() const { return judged; }
 };

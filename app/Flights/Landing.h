@@ -8,7 +8,7 @@ namespace ornavel {
 
 struct Landing {
   double elapsedS = 0.0;
-  std::string runway;          // empty: off any runway
+  std::string runway;  // empty: off any runway
   double pastThresholdFt = 0.0;
   double fromCentrelineFt = 0.0;  // right of the centreline positive
   double sinkFpm = 0.0;

@@ -66,11 +66,10 @@ const Landing* LandingWatch::Sample(double elapsed, const simulator::TruthSnapsh
     rolling_ = false;
     Landing& landing = landings_.back();
     if (runway_ != nullptr) {
-      const simulator::Runway::Offset stop =
-          runway_->OffsetOf(simulator::UnitVector(truth.latitude, truth.longitude));
+      const simulator::Runway::Offset stop = runway_->OffsetOf(simulator::UnitVector(truth.latitude, truth.longitude));
       landing.rollOutFt = stop.alongFt - touchdown_.alongFt;
-      landing.stoppedOnRunway = stop.alongFt >= 0.0 && stop.alongFt <= runway_->lengthFt &&
-                                std::abs(stop.acrossFt) <= runway_->widthFt / 2.0;
+      landing.stoppedOnRunway =
+          stop.alongFt >= 0.0 && stop.alongFt <= runway_->lengthFt && std::abs(stop.acrossFt) <= runway_->widthFt / 2.0;
     }
     return &landing;
   }

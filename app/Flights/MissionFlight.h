@@ -39,8 +39,8 @@ struct MissionOptions : ProgramSetup {
 struct MissionRow {
   double elapsedS = 0.0;
   simulator::TruthSnapshot truth;
-  int waypoint = -1;      // the plan's record now flown, -1: none
-  int secondsToGo = -1;   // to it, -1: none
+  int waypoint = -1;     // the plan's record now flown, -1: none
+  int secondsToGo = -1;  // to it, -1: none
   double commandedHeading = 0.0;
   double commandedAltitude = 0.0;
   double commandedSpeed = 0.0;

@@ -17,10 +17,10 @@
 #include <string>
 #include <system_error>
 
+#include "ZAV_AutoPilot/FlightPlanDialog/ZAV_Waypoints_Dialog.h"
 #include "ZAV_Platform/Core/Clock.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Simulator/Host/SimulatorHost.h"
-#include "ZAV_AutoPilot/FlightPlanDialog/ZAV_Waypoints_Dialog.h"
 #include "ZAV_UI/FlightPlan/FlightPlanDialog.h"
 #include "ZAV_UI/MainWindow/MainWindow.h"
 #include "ZAV_UI/MainWindow/PlatformMessagePump.h"

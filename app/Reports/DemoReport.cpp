@@ -34,9 +34,10 @@ std::string Misses(const DemoResult& result, const DemoWorst& w) {
     misses += misses.empty() ? "" : "; ";
     misses += check.worst > check.tolerance
                   ? ZAV_FormatText("%s %.2f%s%s (tolerance %.0f)", check.quantity, check.worst, *check.unit ? " " : "",
-                           check.unit, check.tolerance)
+                                   check.unit, check.tolerance)
                   : std::string(check.quantity);
-    if (check.missing > 0) misses += ZAV_FormatText(" unread in %d record%s", check.missing, check.missing == 1 ? "" : "s");
+    if (check.missing > 0)
+      misses += ZAV_FormatText(" unread in %d record%s", check.missing, check.missing == 1 ? "" : "s");
   }
   return misses;
 }
@@ -46,8 +47,8 @@ std::string Misses(const DemoResult& result, const DemoWorst& w) {
 std::string FormatDemoHeading(const DemoOptions& o) {
   std::string text;
   text += ZAV_FormatText("Ornavel demo: %s on %s, %g virtual minutes, render window %d x %d, on the simulated clock.\n",
-                 std::string(simulator::AircraftTypeName(o.aircraft)).c_str(), o.runway.c_str(), o.minutes, o.width,
-                 o.height);
+                         std::string(simulator::AircraftTypeName(o.aircraft)).c_str(), o.runway.c_str(), o.minutes,
+                         o.width, o.height);
   text +=
       "The HUD thread reads the render window's pixels every 500 ms (measuring only: the autopilot does not fly yet).\n"
       "A stand-in pilot flies on the simulator's truth, posting the autopilot's clicks and keys to the window.\n"
@@ -115,7 +116,8 @@ std::string FormatDemoSummary(const DemoResult& result) {
   if (result.samples.size() > 1) {
     text += ZAV_FormatText(", %.3f to %.3f s apart", shortest, longest);
   }
-  text += ZAV_FormatText("; %d torn copies; %zu errors from the HUD thread", result.tornCopies, result.hudErrors.size());
+  text +=
+      ZAV_FormatText("; %d torn copies; %zu errors from the HUD thread", result.tornCopies, result.hudErrors.size());
   std::map<int, int> errorCounts;
   for (int error : result.hudErrors) ++errorCounts[error];
   for (const auto& [error, count] : errorCounts) {
@@ -124,40 +126,42 @@ std::string FormatDemoSummary(const DemoResult& result) {
   text += "\n";
 
   text += "  Worst HUD reading error over all records (tolerance in brackets):\n";
-  text += ZAV_FormatText("    altitude %.1f ft (%.0f), speed %.2f kt (%.0f), heading %.2f deg (%.0f), bank %.2f deg (%.0f),\n",
-                 w.altitudeFt, DemoTolerance::kAltitudeFt, w.speedKt, DemoTolerance::kSpeedKt, w.headingDeg,
-                 DemoTolerance::kHeadingDeg, w.bankDeg, DemoTolerance::kBankDeg);
-  text += ZAV_FormatText("    vertical speed %.0f fpm from the number shown, throttle %.1f (%.0f)\n", w.verticalSpeedFpm,
-                 w.throttle, DemoTolerance::kThrottle);
+  text += ZAV_FormatText(
+      "    altitude %.1f ft (%.0f), speed %.2f kt (%.0f), heading %.2f deg (%.0f), bank %.2f deg (%.0f),\n",
+      w.altitudeFt, DemoTolerance::kAltitudeFt, w.speedKt, DemoTolerance::kSpeedKt, w.headingDeg,
+      DemoTolerance::kHeadingDeg, w.bankDeg, DemoTolerance::kBankDeg);
+  text += ZAV_FormatText("    vertical speed %.0f fpm from the number shown, throttle %.1f (%.0f)\n",
+                         w.verticalSpeedFpm, w.throttle, DemoTolerance::kThrottle);
   const int missing = w.missingAltitude + w.missingSpeed + w.missingHeading + w.missingBank + w.missingVerticalSpeed +
                       w.missingThrottle;
   if (missing == 0) {
     text += "  Every record had all six readings.\n";
   } else {
-    text += ZAV_FormatText("  Readings without a value: altitude %d, speed %d, heading %d, bank %d, vertical speed %d, "
-                   "throttle %d\n",
-                   w.missingAltitude, w.missingSpeed, w.missingHeading, w.missingBank, w.missingVerticalSpeed,
-                   w.missingThrottle);
+    text += ZAV_FormatText(
+        "  Readings without a value: altitude %d, speed %d, heading %d, bank %d, vertical speed %d, "
+        "throttle %d\n",
+        w.missingAltitude, w.missingSpeed, w.missingHeading, w.missingBank, w.missingVerticalSpeed, w.missingThrottle);
   }
   const std::string misses = Misses(result, w);
   text += misses.empty() ? "  Tolerances: all met.\n" : "  Tolerances missed: " + misses + "\n";
-  const auto answered = std::count_if(result.rows.begin(), result.rows.end(),
-                                      [](const DemoRow& row) { return row.position.answered; });
+  const auto answered =
+      std::count_if(result.rows.begin(), result.rows.end(), [](const DemoRow& row) { return row.position.answered; });
   if (!result.automationConnected) {
     text += "  Automation interface: could not be opened\n";
   } else {
-    text += ZAV_FormatText("  Automation position estimate: %ld of %zu readings answered, worst %.1f ft off along the "
-                   "ground, %.1f ft off in altitude\n",
-                   static_cast<long>(answered), result.rows.size(), w.positionFt, w.positionAltitudeFt);
+    text += ZAV_FormatText(
+        "  Automation position estimate: %ld of %zu readings answered, worst %.1f ft off along the "
+        "ground, %.1f ft off in altitude\n",
+        static_cast<long>(answered), result.rows.size(), w.positionFt, w.positionAltitudeFt);
   }
   const simulator::TruthSnapshot& last = result.last;
-  text += ZAV_FormatText("  Where the flight ended: %.0f ft, %.0f kt, heading %.0f deg, %s, gear %s%s\n", last.altitudeFt,
-                 simulator::SpeedShownKt(last), last.headingDeg, last.onGround ? "on the ground" : "flying",
-                 last.gearDown ? "down" : (last.gearCommandedDown ? "going down" : "up"),
-                 last.crashed ? ", crashed" : "");
+  text += ZAV_FormatText(
+      "  Where the flight ended: %.0f ft, %.0f kt, heading %.0f deg, %s, gear %s%s\n", last.altitudeFt,
+      simulator::SpeedShownKt(last), last.headingDeg, last.onGround ? "on the ground" : "flying",
+      last.gearDown ? "down" : (last.gearCommandedDown ? "going down" : "up"), last.crashed ? ", crashed" : "");
   const double minutes = result.virtualSeconds / 60.0;
-  text += ZAV_FormatText("  %.2f virtual minutes flown in %.2f s of wall-clock time (%.2f s per virtual minute)\n", minutes,
-                 result.wallSeconds, minutes > 0.0 ? result.wallSeconds / minutes : 0.0);
+  text += ZAV_FormatText("  %.2f virtual minutes flown in %.2f s of wall-clock time (%.2f s per virtual minute)\n",
+                         minutes, result.wallSeconds, minutes > 0.0 ? result.wallSeconds / minutes : 0.0);
   return text;
 }
 

@@ -69,41 +69,43 @@ bool HoldPassed(const HoldResult& result) {
 std::string FormatHoldHeading(const HoldOptions& o) {
   std::string text = "ornavel hold: the " + std::string(simulator::AircraftTypeName(o.aircraft)) + ", ";
   text += o.air ? ZAV_FormatText("flying at %.0f ft, %.0f kt, heading %.0f", o.air->altitudeFt, o.air->airspeedKt,
-                         o.air->headingDeg)
+                                 o.air->headingDeg)
                 : "standing on " + o.runway;
   if (o.wind.speedKt > 0.0) {
     text += ZAV_FormatText(", wind %.0f/%.0f", o.wind.fromDeg, o.wind.speedKt);
   }
   text += ZAV_FormatText("; %.1f virtual minutes, render window %d x %d\n", o.minutes, o.width, o.height);
-  text += "Every 10 virtual seconds: the target, the simulator's truth, what the autopilot read from the HUD "
-          "(- for no reading), and the stick (-999 .. 999).\n";
+  text +=
+      "Every 10 virtual seconds: the target, the simulator's truth, what the autopilot read from the HUD "
+      "(- for no reading), and the stick (-999 .. 999).\n";
   text += ZAV_FormatText("%6s | %-20s | %-16s | %-16s | %-16s | %-20s | %-9s\n", "", "altitude, ft", "heading, deg",
-                 "speed, kt", "bank, deg", "v/s, ft/min", "stick");
-  text += ZAV_FormatText("%6s | %6s %6s %6s | %4s %6s %4s | %4s %6s %4s | %4s %6s %4s | %6s %6s %6s | %4s %4s\n", "time",
-                 "target", "truth", "HUD", "tgt", "truth", "HUD", "tgt", "truth", "HUD", "tgt", "truth", "HUD",
-                 "target", "truth", "HUD", "x", "y");
+                         "speed, kt", "bank, deg", "v/s, ft/min", "stick");
+  text += ZAV_FormatText("%6s | %6s %6s %6s | %4s %6s %4s | %4s %6s %4s | %4s %6s %4s | %6s %6s %6s | %4s %4s\n",
+                         "time", "target", "truth", "HUD", "tgt", "truth", "HUD", "tgt", "truth", "HUD", "tgt", "truth",
+                         "HUD", "target", "truth", "HUD", "x", "y");
   return text;
 }
 
 std::string FormatHoldRow(const HoldRow& row, const HoldOptions& o) {
   const simulator::TruthSnapshot& t = row.truth;
   const ZAV_Thread_HUD_Stuff& h = row.hud;
-  return ZAV_FormatText("%6s | %6s %6.0f %6s | %4s %6.1f %4s | %4s %6.1f %4s | %4s %6.1f %4s | %6s %6.0f %6s | %4d %4d%s\n",
-                ClockText(row.elapsedS).c_str(), Target(o.altitude, 6).c_str(), t.altitudeFt,
-                Value(h.ZAV_HasAltitude, h.ZAV_Measured_HUD_Altitude, 6, 0).c_str(), Target(o.heading, 4).c_str(),
-                Tidy(t.headingDeg, 1), Value(h.ZAV_HasHeading, h.ZAV_Measured_HUD_Heading, 4, 0).c_str(),
-                Target(o.speed, 4).c_str(), Tidy(simulator::SpeedShownKt(t), 1),
-                Value(h.ZAV_HasSpeed, h.ZAV_Measured_HUD_Speed, 4, 0).c_str(), Target(o.bank, 4).c_str(),
-                Tidy(t.bankDeg, 1), Value(h.ZAV_HasBank, h.ZAV_Measured_HUD_Bank, 4, 0).c_str(),
-                Target(o.verticalSpeed, 6).c_str(), Tidy(t.verticalSpeedFpm, 0),
-                Value(h.ZAV_HasVerticalSpeed, h.ZAV_Measured_HUD_VerticalSpeed, 6, 0).c_str(),
-                row.status.ZAV_StickX, row.status.ZAV_StickY, t.crashed ? "  CRASHED" : "");
+  return ZAV_FormatText(
+      "%6s | %6s %6.0f %6s | %4s %6.1f %4s | %4s %6.1f %4s | %4s %6.1f %4s | %6s %6.0f %6s | %4d %4d%s\n",
+      ClockText(row.elapsedS).c_str(), Target(o.altitude, 6).c_str(), t.altitudeFt,
+      Value(h.ZAV_HasAltitude, h.ZAV_Measured_HUD_Altitude, 6, 0).c_str(), Target(o.heading, 4).c_str(),
+      Tidy(t.headingDeg, 1), Value(h.ZAV_HasHeading, h.ZAV_Measured_HUD_Heading, 4, 0).c_str(),
+      Target(o.speed, 4).c_str(), Tidy(simulator::SpeedShownKt(t), 1),
+      Value(h.ZAV_HasSpeed, h.ZAV_Measured_HUD_Speed, 4, 0).c_str(), Target(o.bank, 4).c_str(), Tidy(t.bankDeg, 1),
+      Value(h.ZAV_HasBank, h.ZAV_Measured_HUD_Bank, 4, 0).c_str(), Target(o.verticalSpeed, 6).c_str(),
+      Tidy(t.verticalSpeedFpm, 0), Value(h.ZAV_HasVerticalSpeed, h.ZAV_Measured_HUD_VerticalSpeed, 6, 0).c_str(),
+      row.status.ZAV_StickX, row.status.ZAV_StickY, t.crashed ? "  CRASHED" : "");
 }
 
 std::string FormatHoldSummary(const HoldResult& r) {
-  std::string text = ZAV_FormatText("%.1f virtual minutes flown in %.1f s of wall time (%.0f times real time); %d control steps.\n",
-                            r.virtualSeconds / 60.0, r.wallSeconds,
-                            r.wallSeconds > 0.0 ? r.virtualSeconds / r.wallSeconds : 0.0, r.statusRecords);
+  std::string text =
+      ZAV_FormatText("%.1f virtual minutes flown in %.1f s of wall time (%.0f times real time); %d control steps.\n",
+                     r.virtualSeconds / 60.0, r.wallSeconds,
+                     r.wallSeconds > 0.0 ? r.virtualSeconds / r.wallSeconds : 0.0, r.statusRecords);
   if (r.crashed) text += "The aircraft crashed.\n";
   if (r.disengaged) text += "The autopilot disengaged: an error reached the main window.\n";
   if (r.statusRecords == 0 && r.faults.injected.empty()) {
@@ -127,10 +129,10 @@ std::string FormatHoldSummary(const HoldResult& r) {
       continue;
     }
     text += ZAV_FormatText("reached after %.0f s; largest error once settled %.1f %s (tolerance %.0f)%s", *j.reachedS,
-                   j.settledError, c.unit, c.settledTolerance, c.SettledMet() ? "" : " MISSED");
+                           j.settledError, c.unit, c.settledTolerance, c.SettledMet() ? "" : " MISSED");
     if (c.change) {
       text += ZAV_FormatText("; overshoot %.1f %s (tolerance %.0f)%s", j.overshoot, c.unit, c.overshootTolerance,
-                     c.OvershootMet() ? "" : " MISSED");
+                             c.OvershootMet() ? "" : " MISSED");
     }
     text += "\n";
   }

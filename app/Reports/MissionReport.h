@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/Reports/JsonObject.h"
 #include "app/Flights/MissionFlight.h"
+#include "app/Reports/JsonObject.h"
 
 namespace ornavel {
 

@@ -92,7 +92,8 @@ TEST_F(ZAV_BitmapDumpFolderTest, WhatStandsUnderTheNextNameIsReplacedNotWrittenT
   };
   const Case cases[] = {
       {"a symbolic link to another file", [](const fs::path& p, const fs::path& v) { fs::create_symlink(v, p); }},
-      {"a dangling symbolic link", [](const fs::path& p, const fs::path& v) { fs::create_symlink(v.string() + "x", p); }},
+      {"a dangling symbolic link",
+       [](const fs::path& p, const fs::path& v) { fs::create_symlink(v.string() + "x", p); }},
       {"a hard link to another file", [](const fs::path& p, const fs::path& v) { fs::create_hard_link(v, p); }},
       {"a dump of an earlier run", [](const fs::path& p, const fs::path&) { std::ofstream(p) << "old dump"; }},
   };

@@ -125,8 +125,8 @@ TEST_F(ZAV_BitmapFileTest, HeaderAndPixelsAreInTheBitmapLayout) {
     int size;
     std::uint32_t value;
   };
-  const Field fields[] = {{0, 2, 0x4D42}, {2, 4, 54 + 4368}, {6, 2, 0}, {8, 2, 0},  {10, 4, 54},   {14, 4, 40},
-                          {18, 4, 69},    {22, 4, 21},       {26, 2, 1}, {28, 2, 24}, {30, 4, 0},   {34, 4, 4368},
+  const Field fields[] = {{0, 2, 0x4D42}, {2, 4, 54 + 4368}, {6, 2, 0},  {8, 2, 0},   {10, 4, 54}, {14, 4, 40},
+                          {18, 4, 69},    {22, 4, 21},       {26, 2, 1}, {28, 2, 24}, {30, 4, 0},  {34, 4, 4368},
                           {38, 4, 0},     {42, 4, 0},        {46, 4, 0}, {50, 4, 0}};
   for (const Field& f : fields) {
     EXPECT_EQ(GetLE(bytes, f.offset, f.size), f.value) << "at offset " << f.offset;
@@ -159,8 +159,8 @@ TEST_F(ZAV_BitmapFileTest, NamesCountEveryFileAttempted) {
   pixels.ZAV_Allocate(1);
   ASSERT_TRUE(ZAV_WriteBitmapFile(1, 1, pixels, nullptr));
   EXPECT_EQ(Files().back().filename().string(), ZAV_BitmapFileName(n + 2, ""));
-  EXPECT_EQ(ZAV_BitmapFileName(n + 2, ""), std::string(8 - std::to_string(n + 2).size(), '0') +
-                                                std::to_string(n + 2) + "_.bmp");
+  EXPECT_EQ(ZAV_BitmapFileName(n + 2, ""),
+            std::string(8 - std::to_string(n + 2).size(), '0') + std::to_string(n + 2) + "_.bmp");
 }
 
 TEST_F(ZAV_BitmapFileTest, EveryFileWrittenIsMarkedByABeep) {
@@ -229,7 +229,8 @@ TEST_F(ZAV_BitmapFileTest, RefusesAnyFileThatDoesNotMatchAndSetsNoPixel) {
   }
 
   // Fields the reader does not look at.
-  for (const std::size_t offset : {std::size_t{28}, std::size_t{38}, std::size_t{42}, std::size_t{46}, std::size_t{50}}) {
+  for (const std::size_t offset :
+       {std::size_t{28}, std::size_t{38}, std::size_t{42}, std::size_t{46}, std::size_t{50}}) {
     const fs::path file = folder_ / "replay.bmp";
     WriteAll(file, changed(offset, 9));
     MemoryContext replay(69, 21);

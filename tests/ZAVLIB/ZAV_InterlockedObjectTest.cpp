@@ -58,8 +58,8 @@ TEST(ZAV_InterlockedObjectDeathTest, TheStateChecksNameTheirCounters) {
   object.ZAV_CheckIdle();
   EXPECT_DEATH(object.ZAV_CheckWriting(),
                test_support::FailedCheck("static_cast<std::uint32_t>(ZAV_a.ZAV_GetTheValue()) + 1u == "
-                                        "static_cast<std::uint32_t>(ZAV_b.ZAV_GetTheValue())",
-                                        "ZAVLIB/ZAV_InterlockedObject.h"));
+                                         "static_cast<std::uint32_t>(ZAV_b.ZAV_GetTheValue())",
+                                         "ZAVLIB/ZAV_InterlockedObject.h"));
 }
 
 TEST(ZAV_InterlockedObjectConcurrency, EveryAcceptedCopyIsOneWholeWrite) {

@@ -63,7 +63,7 @@ TEST_F(TemplateResourceTest, OnlyWholeNumbersOrOneCompassLetterAreValid) {
     int value;
   };
   const Case cases[] = {
-      {"-12", true, -12}, {"S", true, 18},  {"E", true, 9},     {"W", true, 27}, {"N", true, 0},
+      {"-12", true, -12}, {"S", true, 18},  {"E", true, 9},       {"W", true, 27},  {"N", true, 0},
       {"0", true, 0},     {"-5", true, -5}, {"1250", true, 1250}, {"3S", false, 0}, {"1N", false, 0},
       {"NE", false, 0},   {"-", false, 0},  {"-N", true, 0},
   };

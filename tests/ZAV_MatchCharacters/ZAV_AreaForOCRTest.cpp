@@ -46,9 +46,9 @@ TEST(ZAV_AreaForOCRTest, GreenNessIsGreenAboveRedAndBlue) {
     platform::COLORREF colour;
     int greenNess;
   };
-  for (const Case c : {Case{RGB(0, 255, 0), 255}, Case{RGB(0, 200, 0), 200}, Case{RGB(120, 200, 90), 0},
-                       Case{RGB(255, 255, 255), 0}, Case{RGB(128, 128, 128), 0}, Case{RGB(10, 100, 20), 70},
-                       Case{platform::CLR_INVALID, 0}}) {
+  for (const Case c :
+       {Case{RGB(0, 255, 0), 255}, Case{RGB(0, 200, 0), 200}, Case{RGB(120, 200, 90), 0}, Case{RGB(255, 255, 255), 0},
+        Case{RGB(128, 128, 128), 0}, Case{RGB(10, 100, 20), 70}, Case{platform::CLR_INVALID, 0}}) {
     EXPECT_EQ(ZAV_AreaForOCR::ZAV_GreenNess(c.colour), c.greenNess) << std::hex << c.colour;
   }
 }
@@ -82,34 +82,22 @@ TEST(ZAV_AreaForOCRTest, ReadsTheRectangleOfTheContextTopRowFirst) {
 
 TEST(ZAV_AreaForOCRTest, CutsTheTextBandIntoCharactersAtBlankColumns) {
   ZAV_AreaForOCR area(nullptr);
-  Draw(area, {"..........",
-              ".#..##.#..",
-              ".#..#..###",
-              ".#..##..#.",
-              ".........."});
+  Draw(area, {"..........", ".#..##.#..", ".#..#..###", ".#..##..#.", ".........."});
   EXPECT_EQ(Cut(area), (std::vector<Box>{{1, 1, 1, 3}, {4, 5, 1, 3}, {7, 9, 1, 3}}));
 }
 
 TEST(ZAV_AreaForOCRTest, TheBandStartsAt26AndInkAt128) {
   ZAV_AreaForOCR area(nullptr);
   // A row of 25 is outside the band, 26 inside; every character spans the whole band.
-  Draw(area, {"a...a",
-              "..b..",
-              "#.#.#",
-              "#.#.#",
-              ".a..."});
+  Draw(area, {"a...a", "..b..", "#.#.#", "#.#.#", ".a..."});
   EXPECT_EQ(Cut(area), (std::vector<Box>{{0, 0, 1, 3}, {2, 2, 1, 3}, {4, 4, 1, 3}}));
 
   // A column whose strongest pixel in the band is 127 is blank; 128 is ink.
-  Draw(area, {"#c#d#",
-              "#c#d#"});
+  Draw(area, {"#c#d#", "#c#d#"});
   EXPECT_EQ(Cut(area), (std::vector<Box>{{0, 0, 0, 1}, {2, 4, 0, 1}}));
 
   // Ink columns are judged inside the band only.
-  Draw(area, {"#.#",
-              "...",
-              "bbb",
-              "..#"});
+  Draw(area, {"#.#", "...", "bbb", "..#"});
   EXPECT_EQ(Cut(area), (std::vector<Box>{{0, 0, 0, 3}, {2, 2, 0, 3}}));
 }
 

@@ -52,9 +52,9 @@ bool Untouched(const ZAV_Array<double>& target) {
 }  // namespace
 
 TEST(ZAV_BalanceBitmapTest, OneGreenPixelIsMovedToTheCentreWhole) {
-  for (const auto& rows : {std::vector<std::vector<int>>{{255}},
-                           std::vector<std::vector<int>>{{0, 0, 0}, {0, 255, 0}, {0, 0, 0}},
-                           std::vector<std::vector<int>>{{200, 0}, {0, 0}}}) {
+  for (const auto& rows :
+       {std::vector<std::vector<int>>{{255}}, std::vector<std::vector<int>>{{0, 0, 0}, {0, 255, 0}, {0, 0, 0}},
+        std::vector<std::vector<int>>{{200, 0}, {0, 0}}}) {
     const int width = static_cast<int>(rows.front().size());
     const int height = static_cast<int>(rows.size());
     ZAV_Array<double> target = Target();

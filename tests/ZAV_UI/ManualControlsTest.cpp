@@ -60,7 +60,8 @@ struct KeyCase {
 TEST(ManualControlsTest, KeysPostDownOnPressAndUpOnRelease) {
   constexpr UINT kG = simulator::kVirtualKeyG;
   const KeyCase cases[] = {
-      {"page up held", {{true, platform::VK_PRIOR}, {false, platform::VK_PRIOR}},
+      {"page up held",
+       {{true, platform::VK_PRIOR}, {false, platform::VK_PRIOR}},
        {Down(platform::VK_PRIOR), Up(platform::VK_PRIOR)}},
       {"page down with auto-repeat",
        {{true, platform::VK_NEXT},

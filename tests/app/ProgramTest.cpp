@@ -101,9 +101,9 @@ TEST(ProgramTest, VersionIsTheProjects) {
 class ProgramFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("ornavel-program-test-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("ornavel-program-test-" + std::to_string(getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
@@ -121,8 +121,8 @@ TEST_F(ProgramFileTest, ExerciseRefusesToReplaceAFileUnlessForced) {
 
   const Outcome refused = RunWith({"vs-exercise", "--out", csv});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.err, "ornavel vs-exercise: " + csv +
-                             " is there already; --force replaces it, --out FILE writes another\n");
+  EXPECT_EQ(refused.err,
+            "ornavel vs-exercise: " + csv + " is there already; --force replaces it, --out FILE writes another\n");
   std::ifstream kept(csv);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
 
@@ -144,7 +144,8 @@ TEST_F(ProgramFileTest, AFileThatCannotBeWrittenFailsSayingWhy) {
   const Case cases[] = {
       {{"vs-exercise", "--out", missing + ".csv"},
        "ornavel vs-exercise: can't write " + missing + ".csv: No such file or directory\n"},
-      {{"render", "--out", missing + ".png"}, "ornavel render: cannot write " + missing + ".png: No such file or directory\n"},
+      {{"render", "--out", missing + ".png"},
+       "ornavel render: cannot write " + missing + ".png: No such file or directory\n"},
       {{"runways", "--summary-json", missing + ".json"},
        "ornavel runways: can't write " + missing + ".json: No such file or directory\n"},
   };

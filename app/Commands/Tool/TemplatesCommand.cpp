@@ -19,8 +19,8 @@ ornavel::ExitCode MakeTemplates(const std::string& output, ornavel::Console& con
   templates::GenerationReport report;
   const std::vector<unsigned char> bytes = templates::GenerateTemplateResource(&report);
   if (!report.refusedSamples.empty()) {
-    err << "templates: " << report.refusedSamples.size()
-        << " samples did not cut into their characters, the first: \"" << report.refusedSamples.front() << "\"\n";
+    err << "templates: " << report.refusedSamples.size() << " samples did not cut into their characters, the first: \""
+        << report.refusedSamples.front() << "\"\n";
     return ornavel::ExitCode::Failed;
   }
   std::ofstream file(output, std::ios::binary | std::ios::trunc);

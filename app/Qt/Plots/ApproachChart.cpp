@@ -22,7 +22,8 @@ constexpr int kCrossingFt = 50;
 
 std::unique_ptr<QChart> ApproachChart::Make(const Approach& approach, int number) {
   auto chart = std::make_unique<QChart>();
-  ChartPicture::Style(*chart, QString("Approach to %1 (landing %2)").arg(QString::fromStdString(approach.runway)).arg(number));
+  ChartPicture::Style(*chart,
+                      QString("Approach to %1 (landing %2)").arg(QString::fromStdString(approach.runway)).arg(number));
   QValueAxis* distance = ChartPicture::AddAxis(*chart, "Distance to the threshold (NM)", true);
   QValueAxis* height = ChartPicture::AddAxis(*chart, "Height above the threshold (ft)", false);
   // Flown towards the right, as seen from the side.

@@ -102,8 +102,8 @@ std::string ChartPicture::Save(QChart& chart, QSize size, const std::string& pat
     auto* up = qobject_cast<QValueAxis*>(chart.axes(Qt::Vertical).value(0));
     const QRectF area = chart.plotArea();
     if (across != nullptr && up != nullptr && area.width() > 0.0 && area.height() > 0.0) {
-      const double perPixel = std::max((across->max() - across->min()) / area.width(),
-                                       (up->max() - up->min()) / area.height());
+      const double perPixel =
+          std::max((across->max() - across->min()) / area.width(), (up->max() - up->min()) / area.height());
       Widen(*across, perPixel * area.width());
       Widen(*up, perPixel * area.height());
       LayOut(chart);

@@ -17,15 +17,17 @@ namespace ornavel {
 
 namespace {
 
-const TimeChart::Quantity kSpeed{
-    "Speed", "Speed shown on the HUD (kt)", [](const FlightSample& s) { return s.speedKt; },
-    [](const FlightSample& s) { return s.targets.speedKt; }};
-const TimeChart::Quantity kAltitude{
-    "Altitude", "Altitude (ft)", [](const FlightSample& s) { return s.altitudeFt; },
-    [](const FlightSample& s) { return s.targets.altitudeFt; }, false, true};
-const TimeChart::Quantity kHeading{
-    "Heading", "Heading (° true)", [](const FlightSample& s) { return s.headingDeg; },
-    [](const FlightSample& s) { return s.targets.headingDeg; }, true};
+const TimeChart::Quantity kSpeed{"Speed", "Speed shown on the HUD (kt)",
+                                 [](const FlightSample& s) { return s.speedKt; },
+                                 [](const FlightSample& s) { return s.targets.speedKt; }};
+const TimeChart::Quantity kAltitude{"Altitude",
+                                    "Altitude (ft)",
+                                    [](const FlightSample& s) { return s.altitudeFt; },
+                                    [](const FlightSample& s) { return s.targets.altitudeFt; },
+                                    false,
+                                    true};
+const TimeChart::Quantity kHeading{"Heading", "Heading (° true)", [](const FlightSample& s) { return s.headingDeg; },
+                                   [](const FlightSample& s) { return s.targets.headingDeg; }, true};
 
 }  // namespace
 
@@ -64,7 +66,8 @@ std::string FlightCharts::Write(const FlightSamples& samples, const std::string&
   charts.push_back({"track.png", TrackChart::Make(samples), {kTrackWidth, kTrackHeight}, true});
   for (std::size_t i = 0; i < samples.approaches.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    charts.push_back({"approach-" + std::to_string(number) + ".png", ApproachChart::Make(samples.approaches[i], number),
+    charts.push_back({"approach-" + std::to_string(number) + ".png",
+                      ApproachChart::Make(samples.approaches[i], number),
                       {kTimeWidth, kTimeHeight}});
   }
   charts.push_back({"speed.png", TimeChart::Make(samples, kSpeed), {kTimeWidth, kTimeHeight}});

@@ -20,8 +20,8 @@ class TimeChart {
     QString axisTitle;  // "Airspeed (kt)"
     double (*measured)(const FlightSample&);
     std::optional<double> (*target)(const FlightSample&);
-    bool circular = false;      // degrees 0 .. 360: the lines broken where they wrap
-    bool withGround = false;    // the ground under the aircraft beside it (altitudes)
+    bool circular = false;    // degrees 0 .. 360: the lines broken where they wrap
+    bool withGround = false;  // the ground under the aircraft beside it (altitudes)
   };
 
   static std::unique_ptr<QChart> Make(const FlightSamples& samples, const Quantity& quantity);

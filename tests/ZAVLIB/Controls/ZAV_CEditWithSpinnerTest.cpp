@@ -63,12 +63,12 @@ TEST(ZAV_CEditWithSpinnerTest, TheTypingRuleLooksAtEachCharacter) {
     const char* text;
     Check expected;
   } cases[] = {
-      {"", Check::ZAV_Accepted},         {"0", Check::ZAV_Accepted},       {"-", Check::ZAV_Accepted},
-      {"+", Check::ZAV_Accepted},        {"-0", Check::ZAV_Accepted},      {"+12", Check::ZAV_Accepted},
-      {"1200", Check::ZAV_Accepted},     {"-05", Check::ZAV_LeadingZeros}, {"+00", Check::ZAV_LeadingZeros},
-      {"00", Check::ZAV_LeadingZeros},   {"012", Check::ZAV_LeadingZeros}, {"1-2", Check::ZAV_Refused},
-      {"12-", Check::ZAV_Refused},       {"--1", Check::ZAV_Refused},      {"1.5", Check::ZAV_Refused},
-      {" 1", Check::ZAV_Refused},        {"1e3", Check::ZAV_Refused},      {"-x", Check::ZAV_Refused},
+      {"", Check::ZAV_Accepted},       {"0", Check::ZAV_Accepted},       {"-", Check::ZAV_Accepted},
+      {"+", Check::ZAV_Accepted},      {"-0", Check::ZAV_Accepted},      {"+12", Check::ZAV_Accepted},
+      {"1200", Check::ZAV_Accepted},   {"-05", Check::ZAV_LeadingZeros}, {"+00", Check::ZAV_LeadingZeros},
+      {"00", Check::ZAV_LeadingZeros}, {"012", Check::ZAV_LeadingZeros}, {"1-2", Check::ZAV_Refused},
+      {"12-", Check::ZAV_Refused},     {"--1", Check::ZAV_Refused},      {"1.5", Check::ZAV_Refused},
+      {" 1", Check::ZAV_Refused},      {"1e3", Check::ZAV_Refused},      {"-x", Check::ZAV_Refused},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -81,9 +81,16 @@ TEST(ZAV_CEditWithSpinnerTest, NumbersAreReadAsAtoiReadsThemWithoutOverflowing) 
     const char* text;
     std::int64_t expected;
   } cases[] = {
-      {"", 0}, {"-", 0}, {"+", 0}, {"42", 42}, {"-42", -42}, {"+42", 42}, {"2147483648", 2147483648},
+      {"", 0},
+      {"-", 0},
+      {"+", 0},
+      {"42", 42},
+      {"-42", -42},
+      {"+42", 42},
+      {"2147483648", 2147483648},
       // A pasted text longer than any integer still reads as a huge number of its sign.
-      {"99999999999999999999999999", 922337203685477571}, {"-99999999999999999999999999", -922337203685477571},
+      {"99999999999999999999999999", 922337203685477571},
+      {"-99999999999999999999999999", -922337203685477571},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -113,9 +120,19 @@ TEST(ZAV_CEditWithSpinnerTest, TypedNumbersAreCheckedBroughtIntoTheRangeAndRepor
   const TypingCase cases[] = {
       {"heading past north wraps", 0, 360, true, "361", "0", {3, 36, 0}},
       {"heading below its range wraps", 10, 360, true, "5", "360", {360}},
-      {"altitude beyond the top stops there", -99999, 9999999, false, "123456789", "9999999",
+      {"altitude beyond the top stops there",
+       -99999,
+       9999999,
+       false,
+       "123456789",
+       "9999999",
        {1, 12, 123, 1234, 12345, 123456, 1234567, 9999999, 9999999}},
-      {"altitude far below the bottom", -99999, 9999999, false, "-1000000", "-99999",
+      {"altitude far below the bottom",
+       -99999,
+       9999999,
+       false,
+       "-1000000",
+       "-99999",
        {0, -1, -10, -100, -1000, -10000, -99999, -99999}},
       {"leading zeros are dropped", 0, 99999, false, "0012", "12", {0, 0, 1, 12}},
       {"a zero after a sign is dropped", -999, 999, false, "-05", "-5", {0, 0, -5}},

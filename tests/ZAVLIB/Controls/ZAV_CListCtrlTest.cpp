@@ -10,7 +10,7 @@ namespace {
 using Payload = ZAV_ListDragPayload;
 using HitTest = ZAV_CListCtrl::ZAV_HitTest;
 
-constexpr int kTop = 100;        // screen y of the first row
+constexpr int kTop = 100;  // screen y of the first row
 constexpr int kRowHeight = 20;
 
 Payload::ZAV_Row Row(const std::string& name) { return {name, "47.5", "-122.3", "1200", "", "", "fly"}; }
@@ -60,12 +60,8 @@ TEST(ZAV_CListCtrlTest, HoveringMarksTheRowEdgeUnderTheCursorRedrawingOnlyOnACha
     HitTest mark;
     int redraws;
   } steps[] = {
-      {OnRow(1, false), {1, false}, 1},
-      {OnRow(1, false), {1, false}, 1},
-      {{80, OnRow(1, false).y + 1}, {1, false}, 1},
-      {OnRow(1, true), {1, true}, 2},
-      {OnRow(2, false), {2, false}, 3},
-      {{50, kTop + 500}, {}, 4},
+      {OnRow(1, false), {1, false}, 1}, {OnRow(1, false), {1, false}, 1}, {{80, OnRow(1, false).y + 1}, {1, false}, 1},
+      {OnRow(1, true), {1, true}, 2},   {OnRow(2, false), {2, false}, 3}, {{50, kTop + 500}, {}, 4},
       {{50, kTop + 600}, {}, 4},
   };
   for (const auto& step : steps) {

@@ -28,10 +28,18 @@ struct RangeCase {
 TEST(ZAV_CSpinButtonCtrlBuddyTest, ValuesOutsideTheRangeGoToAnEndNotModuloTheRange) {
   constexpr std::int64_t kHuge = std::int64_t{1} << 40;
   const RangeCase cases[] = {
-      {361, 0, 360, true, 0},       {-1, 0, 360, true, 360},      {725, 0, 360, true, 0},
-      {361, 0, 360, false, 360},    {-1, 0, 360, false, 0},       {200, 0, 360, true, 200},
-      {0, 0, 360, true, 0},         {360, 0, 360, true, 360},     {11, 10, 1, false, 10},
-      {0, 10, 1, true, 10},         {kHuge, -5, 5, false, 5},     {-kHuge, -5, 5, true, 5},
+      {361, 0, 360, true, 0},
+      {-1, 0, 360, true, 360},
+      {725, 0, 360, true, 0},
+      {361, 0, 360, false, 360},
+      {-1, 0, 360, false, 0},
+      {200, 0, 360, true, 200},
+      {0, 0, 360, true, 0},
+      {360, 0, 360, true, 360},
+      {11, 10, 1, false, 10},
+      {0, 10, 1, true, 10},
+      {kHuge, -5, 5, false, 5},
+      {-kHuge, -5, 5, true, 5},
       {kHuge, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), false,
        std::numeric_limits<std::int32_t>::max()},
   };
@@ -55,7 +63,14 @@ TEST(ZAV_CSpinButtonCtrlBuddyTest, EveryArrowStepReportsTheNewPositionToTheOwner
   const ArrowCase cases[] = {
       {"heading down through north", 0, 360, true, 1, 1, {false, false, false}, {0, 360, 359}},
       {"heading up through north", 0, 360, true, 1, 359, {true, true, true}, {360, 0, 1}},
-      {"altitude held at its top", -99999, 9999999, false, 1, 9999998, {true, true, false}, {9999999, 9999999, 9999998}},
+      {"altitude held at its top",
+       -99999,
+       9999999,
+       false,
+       1,
+       9999998,
+       {true, true, false},
+       {9999999, 9999999, 9999998}},
       {"range given top first: up decreases", 10, 0, false, 1, 5, {true, true, false}, {4, 3, 4}},
       {"a step of 5 wraps to the bottom", 0, 12, true, 5, 10, {true, true}, {0, 5}},
   };

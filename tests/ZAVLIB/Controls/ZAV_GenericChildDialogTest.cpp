@@ -28,8 +28,7 @@ TEST(ZAV_GenericChildDialogTest, TheDialogKeepsItsSizeAtThePlaceholderAndThePlac
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ZAV_GenericChildDialog::ZAV_PlaceOverPlaceholder(c.placeholder, c.width, c.height, c.offset),
-              c.expected);
+    EXPECT_EQ(ZAV_GenericChildDialog::ZAV_PlaceOverPlaceholder(c.placeholder, c.width, c.height, c.offset), c.expected);
   }
 }
 

@@ -26,7 +26,7 @@ TEST(ZAV_GenericModelessDialogDeathTest, AnOwnersPointerChangedBehindTheDialogsB
         // `second` goes first and clears the pointer; `first` then finds it is no longer named.
       },
       test_support::FailedCheck("*ZAV_ppZAV_GenericModelessDialog == this",
-                               "ZAVLIB/Controls/ZAV_GenericModelessDialog.cpp"));
+                                "ZAVLIB/Controls/ZAV_GenericModelessDialog.cpp"));
 }
 
 }  // namespace

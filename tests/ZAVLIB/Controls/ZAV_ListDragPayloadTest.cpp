@@ -36,10 +36,8 @@ TEST(ZAV_ListDragPayloadTest, EveryKindReadsBackAsItWasWritten) {
     platform::POINT point;
     std::string text;
   } cases[] = {
-      {Payload::ZAV_DragEnded, {}, ""},
-      {Payload::ZAV_CursorLeft, {}, ""},
-      {Payload::ZAV_Hovering, {640, -5}, ""},
-      {Payload::ZAV_Drop, {3, 4}, "WP1\n47.5\n-122.3\n1200\n\n\nfly\n"},
+      {Payload::ZAV_DragEnded, {}, ""},       {Payload::ZAV_CursorLeft, {}, ""},
+      {Payload::ZAV_Hovering, {640, -5}, ""}, {Payload::ZAV_Drop, {3, 4}, "WP1\n47.5\n-122.3\n1200\n\n\nfly\n"},
       {Payload::ZAV_Drop, {0, 0}, ""},
   };
   for (const auto& c : cases) {

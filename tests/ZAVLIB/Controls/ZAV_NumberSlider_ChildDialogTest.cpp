@@ -49,7 +49,9 @@ struct NumberSlider {
   }
 };
 
-Report Packed(std::int32_t value, std::int32_t fine) { return {kNewValue, kPlaceholderId, Dialog::ZAV_Pack(value, fine)}; }
+Report Packed(std::int32_t value, std::int32_t fine) {
+  return {kNewValue, kPlaceholderId, Dialog::ZAV_Pack(value, fine)};
+}
 
 TEST(ZAV_NumberSlider_ChildDialogTest, EveryPartReportsThePackedValueUnderThePlaceholdersIdentifier) {
   PostedMessages owner;

@@ -56,10 +56,18 @@ TEST(ZAV_ToggleButtonTest, InToggleModeEveryClickInvertsTheStateShowsItAndReport
     button.ZAV_PostMessagesHere = ZAV_ReportTarget(owner.Window(), kToggle, kEngage);
     for (Step step : c.steps) {
       switch (step) {
-        case Step::Click: button.ZAV_OnClick(); break;
-        case Step::SetPressed: button.ZAV_SetPressed(true); break;
-        case Step::SetReleased: button.ZAV_SetPressed(false); break;
-        case Step::IgnoreNext: button.ZAV_IgnoreNextClick(); break;
+        case Step::Click:
+          button.ZAV_OnClick();
+          break;
+        case Step::SetPressed:
+          button.ZAV_SetPressed(true);
+          break;
+        case Step::SetReleased:
+          button.ZAV_SetPressed(false);
+          break;
+        case Step::IgnoreNext:
+          button.ZAV_IgnoreNextClick();
+          break;
       }
       EXPECT_EQ(look.pushed, button.ZAV_IsPressed());
     }
@@ -89,7 +97,7 @@ TEST(ZAV_ToggleButtonDeathTest, ALookThatDoesNotFollowTheStateIsABrokenInvariant
   look.followsOrders = false;
   ZAV_ToggleButton button(look.Look());
   EXPECT_DEATH(button.ZAV_OnClick(), test_support::FailedCheck("((State & 0x0004) != 0) == IsPressed",
-                                                              "ZAVLIB/Controls/ZAV_ToggleButton.cpp"));
+                                                               "ZAVLIB/Controls/ZAV_ToggleButton.cpp"));
 }
 
 }  // namespace

@@ -90,24 +90,21 @@ TEST_P(ZAV_GainPresetsLoad, WritesEveryGainAndTheSensitivityWithFreshStamps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZAV_GainPresetsLoad,
-    testing::Values(PresetCase{"Low", ZAV_SetGainsLow, &kLow, 0},
-                    PresetCase{"Medium", ZAV_SetGainsMedium, &kMedium, 50},
-                    PresetCase{"High", ZAV_SetGainsHigh, &kHigh, 100},
-                    PresetCase{"Sensitivity0", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivity(c, 0); }, &kLow, 0},
-                    PresetCase{"Sensitivity50", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivity(c, 50); }, &kHalfway,
-                               50},
-                    PresetCase{"Sensitivity100", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivity(c, 100); }, &kHigh,
-                               100},
-                    PresetCase{"SensitivityAbove100IsClamped",
-                               [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivity(c, 150); }, &kHigh, 100},
-                    PresetCase{"SensitivityBelow0IsClamped", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivity(c, -5); },
-                               &kLow, 0},
-                    PresetCase{"SlowFlightGetsHigh",
-                               [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivityFromSpeed(c, 120); }, &kHigh, 100},
-                    PresetCase{"MidSpeedGetsHalfway",
-                               [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivityFromSpeed(c, 1200); }, &kHalfway, 50},
-                    PresetCase{"FastFlightGetsLow",
-                               [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivityFromSpeed(c, 2500); }, &kLow, 0}),
+    testing::Values(
+        PresetCase{"Low", ZAV_SetGainsLow, &kLow, 0}, PresetCase{"Medium", ZAV_SetGainsMedium, &kMedium, 50},
+        PresetCase{"High", ZAV_SetGainsHigh, &kHigh, 100},
+        PresetCase{"Sensitivity0", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivity(c, 0); }, &kLow, 0},
+        PresetCase{"Sensitivity50", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivity(c, 50); }, &kHalfway, 50},
+        PresetCase{"Sensitivity100", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivity(c, 100); }, &kHigh, 100},
+        PresetCase{"SensitivityAbove100IsClamped", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivity(c, 150); }, &kHigh,
+                   100},
+        PresetCase{"SensitivityBelow0IsClamped", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivity(c, -5); }, &kLow, 0},
+        PresetCase{"SlowFlightGetsHigh", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivityFromSpeed(c, 120); }, &kHigh,
+                   100},
+        PresetCase{"MidSpeedGetsHalfway", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivityFromSpeed(c, 1200); },
+                   &kHalfway, 50},
+        PresetCase{"FastFlightGetsLow", [](ZAV_AutopilotCommand& c) { ZAV_SetSensitivityFromSpeed(c, 2500); }, &kLow,
+                   0}),
     [](const testing::TestParamInfo<PresetCase>& param) { return param.param.name; });
 
 TEST(ZAV_GainPresets, SensitivityFallsLinearlyFrom400To2000KnotsTruncatingTowardZero) {
@@ -115,9 +112,8 @@ TEST(ZAV_GainPresets, SensitivityFallsLinearlyFrom400To2000KnotsTruncatingToward
     double knots;
     int sensitivity;
   };
-  for (const Case& c : {Case{0, 100}, Case{399.9, 100}, Case{400, 100}, Case{401, 100}, Case{416, 99},
-                        Case{1000, 63}, Case{1200, 50}, Case{1999, 1}, Case{2000, 0}, Case{2000.5, 0},
-                        Case{2500, 0}}) {
+  for (const Case& c : {Case{0, 100}, Case{399.9, 100}, Case{400, 100}, Case{401, 100}, Case{416, 99}, Case{1000, 63},
+                        Case{1200, 50}, Case{1999, 1}, Case{2000, 0}, Case{2000.5, 0}, Case{2500, 0}}) {
     EXPECT_EQ(ZAV_SensitivityFromSpeed(c.knots), c.sensitivity) << c.knots;
   }
 }

@@ -69,9 +69,7 @@ TEST_F(ZAV_PIDControllerTest, Algorithm1SumsTheErrorPerStepAndDifferentiatesTheM
   pid.ZAV_SetTarget(10);
   trace = MarkedTrace();
   // The first derivative is taken against the initial previous value 0.
-  RunWorkedSteps(1, {{12, 0, 2 * 2 + 0.5 * 2 + 12, 2},
-                     {11, 5, 2 * 1 + 0.5 * 3 - 1, 3},
-                     {7, 1, 2 * -3 + 0 - 4, 0}});
+  RunWorkedSteps(1, {{12, 0, 2 * 2 + 0.5 * 2 + 12, 2}, {11, 5, 2 * 1 + 0.5 * 3 - 1, 3}, {7, 1, 2 * -3 + 0 - 4, 0}});
   EXPECT_CLOSE(pid.ZAV_GetLastError(), -3);
   EXPECT_CLOSE(pid.ZAV_GetPreviousValue(), 7);
   EXPECT_TRUE(SameBytes(trace, MarkedTrace()));
@@ -278,8 +276,8 @@ TEST_F(ZAV_PIDControllerTest, Algorithm6LandsExactlyOnTheLimitWhateverTheConstan
     clock.Advance(4);
     EXPECT_EQ(controller.ZAV_GetResult(c.latest, 6, trace, -1), c.limit);
     EXPECT_CLOSE(controller.ZAV_GetP() * c.latest + controller.ZAV_GetI() * controller.ZAV_GetAccumulatedError() +
-                         controller.ZAV_GetCTerm(),
-                     c.limit);
+                     controller.ZAV_GetCTerm(),
+                 c.limit);
   }
 }
 
@@ -365,9 +363,9 @@ TEST_F(ZAV_PIDControllerTest, Algorithm12KeepsTheMedianOfFreshLimitAndOldIntegra
   // latest + fresh; on saturation the limit's integral is limit - latest.
   for (const Case& c : {
            Case{"InsideUnchanged", 1, 1, 3, 2},
-           Case{"GrowingStopsAtTheLimit", 4, 4, 10, 6},           // median(8, 6, 4)
-           Case{"OldBeyondTheLimitIsKept", 6, 8, 10, 6},          // median(14, 2, 6)
-           Case{"FromZeroStopsAtTheLimit", 0, 8, 10, 2},          // median(8, 2, 0)
+           Case{"GrowingStopsAtTheLimit", 4, 4, 10, 6},            // median(8, 6, 4)
+           Case{"OldBeyondTheLimitIsKept", 6, 8, 10, 6},           // median(14, 2, 6)
+           Case{"FromZeroStopsAtTheLimit", 0, 8, 10, 2},           // median(8, 2, 0)
            Case{"SwingingAcrossZeroKeepsTheOld", 6, -20, -10, 6},  // median(-14, 10, 6)
            Case{"NegativeGrowingStopsAtTheLimit", -4, -4, -10, -6},
            Case{"NegativeOldBeyondIsKept", -6, -8, -10, -6},
@@ -426,10 +424,10 @@ TEST(ZAV_PIDControllerStatic, WrapIntoRangeKeepsBothEnds) {
     double value;
     double expected;
   };
-  for (const Case& c : {Case{180, 180}, Case{-180, -180}, Case{181, -179}, Case{540, 180}, Case{-541, 179},
-                        Case{719, -1}, Case{0, 0},
-                        // 1e15 + 20 = 360 * 2777777777777 + 300
-                        Case{1e15 + 20, -60}}) {
+  for (const Case& c :
+       {Case{180, 180}, Case{-180, -180}, Case{181, -179}, Case{540, 180}, Case{-541, 179}, Case{719, -1}, Case{0, 0},
+        // 1e15 + 20 = 360 * 2777777777777 + 300
+        Case{1e15 + 20, -60}}) {
     double value = c.value;
     ZAV_PIDController::ZAV_WrapIntoRange(value, -180, 180);
     EXPECT_CLOSE(value, c.expected) << c.value;

@@ -35,8 +35,7 @@ struct Profile {
   std::vector<double> rates;
 };
 
-class ZAV_SmoothingFunctionProfile : public ZAV_SmoothingFunctionTest,
-                                     public testing::WithParamInterface<Profile> {};
+class ZAV_SmoothingFunctionProfile : public ZAV_SmoothingFunctionTest, public testing::WithParamInterface<Profile> {};
 
 // Rate limit 10, acceleration 5, steps of 1 s: accelerate, cruise, brake, rest.
 TEST_P(ZAV_SmoothingFunctionProfile, FollowsTheTrapezoidStepByStepAndRestsOnTheTarget) {
@@ -56,17 +55,20 @@ TEST_P(ZAV_SmoothingFunctionProfile, FollowsTheTrapezoidStepByStepAndRestsOnTheT
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZAV_SmoothingFunctionProfile,
-    testing::Values(
-        Profile{"Up", 0, 100,
-                {2.5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 97.5, 100},
-                {5, 10, 10, 10, 10, 10, 10, 10, 10, 10, 5, 0}},
-        Profile{"Down", 100, 0,
-                {97.5, 90, 80, 70, 60, 50, 40, 30, 20, 10, 2.5, 0},
-                {-5, -10, -10, -10, -10, -10, -10, -10, -10, -10, -5, 0}},
-        // Too short to reach the rate limit: the switch to braking falls
-        // inside a step.
-        // switch after sqrt(1.4) - 1 s: rate 10 (sqrt(1.4) - 1), value 7 - rate^2 / 10.
-        Profile{"ShortHop", 0, 7, {2.5, 6.6643191323984645, 7}, {5, 1.8321595661992323, 0}}),
+    testing::Values(Profile{"Up",
+                            0,
+                            100,
+                            {2.5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 97.5, 100},
+                            {5, 10, 10, 10, 10, 10, 10, 10, 10, 10, 5, 0}},
+                    Profile{"Down",
+                            100,
+                            0,
+                            {97.5, 90, 80, 70, 60, 50, 40, 30, 20, 10, 2.5, 0},
+                            {-5, -10, -10, -10, -10, -10, -10, -10, -10, -10, -5, 0}},
+                    // Too short to reach the rate limit: the switch to braking falls
+                    // inside a step.
+                    // switch after sqrt(1.4) - 1 s: rate 10 (sqrt(1.4) - 1), value 7 - rate^2 / 10.
+                    Profile{"ShortHop", 0, 7, {2.5, 6.6643191323984645, 7}, {5, 1.8321595661992323, 0}}),
     [](const testing::TestParamInfo<Profile>& param) { return param.param.name; });
 
 TEST_F(ZAV_SmoothingFunctionTest, NeverOvershootsATargetOffTheStepGrid) {

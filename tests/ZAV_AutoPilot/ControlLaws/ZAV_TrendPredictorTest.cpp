@@ -38,27 +38,26 @@ TEST_P(ZAV_TrendPredictorCases, PredictsFromTheValuesAdded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZAV_TrendPredictorCases,
-    testing::Values(
-        PredictionCase{"NothingHeldGivesZero", 10, false, {}, 5, 0},
-        PredictionCase{"OneValueForAnyHorizon", 10, false, {42}, 7, 42},
-        // The trend is divided by the values held (3), not the intervals (2).
-        PredictionCase{"ThreeValuesOneAhead", 10, false, {10, 20, 30}, 1, 30 + (30.0 - 10) / 3},
-        PredictionCase{"ZeroHorizonGivesNewest", 10, false, {10, 20, 30}, 0, 30},
-        // Capacity 3: 1 has been pushed out, oldest 2, newest 4.
-        PredictionCase{"FullRingForgetsTheOldest", 3, false, {1, 2, 3, 4}, 2, 4 + (4.0 - 2) / 3 * 2},
-        PredictionCase{"FullRingAtSlotZero", 3, false, {1, 2, 3, 4, 5, 6}, 3, 6 + (6.0 - 4) / 3 * 3},
-        // 350, 355, 5 is held as 350, 355, 365; 365 is given back as 5.
-        PredictionCase{"AcrossTheWrapUpward", 10, true, {350, 355, 5}, 0, 5},
-        PredictionCase{"AcrossTheWrapUpwardAhead", 10, true, {350, 355, 5}, 3, 365 + 15.0 / 3 * 3 - 360},
-        // Later values continue from the unwrapped ones: 10 is held as 370.
-        PredictionCase{"ContinuesAfterTheWrap", 10, true, {350, 355, 5, 10}, 1, 370 + 20.0 / 4 - 360},
-        PredictionCase{"HeadingSeriesKeptContinuous", 10, true, {358, 359, 1}, 3, 361 + 3.0 / 3 * 3 - 360},
-        // 5, 355 is held as 5, -5; -5 is given back as 355.
-        PredictionCase{"AcrossTheWrapDownward", 10, true, {5, 355}, 0, 355},
-        PredictionCase{"UpperEndIsKept", 10, true, {360}, 0, 360},
-        PredictionCase{"LowerEndIsKept", 10, true, {0}, 0, 0},
-        // A jump of exactly half a turn is not unwrapped.
-        PredictionCase{"HalfATurnIsNotUnwrapped", 10, true, {0, 180}, 0, 180}),
+    testing::Values(PredictionCase{"NothingHeldGivesZero", 10, false, {}, 5, 0},
+                    PredictionCase{"OneValueForAnyHorizon", 10, false, {42}, 7, 42},
+                    // The trend is divided by the values held (3), not the intervals (2).
+                    PredictionCase{"ThreeValuesOneAhead", 10, false, {10, 20, 30}, 1, 30 + (30.0 - 10) / 3},
+                    PredictionCase{"ZeroHorizonGivesNewest", 10, false, {10, 20, 30}, 0, 30},
+                    // Capacity 3: 1 has been pushed out, oldest 2, newest 4.
+                    PredictionCase{"FullRingForgetsTheOldest", 3, false, {1, 2, 3, 4}, 2, 4 + (4.0 - 2) / 3 * 2},
+                    PredictionCase{"FullRingAtSlotZero", 3, false, {1, 2, 3, 4, 5, 6}, 3, 6 + (6.0 - 4) / 3 * 3},
+                    // 350, 355, 5 is held as 350, 355, 365; 365 is given back as 5.
+                    PredictionCase{"AcrossTheWrapUpward", 10, true, {350, 355, 5}, 0, 5},
+                    PredictionCase{"AcrossTheWrapUpwardAhead", 10, true, {350, 355, 5}, 3, 365 + 15.0 / 3 * 3 - 360},
+                    // Later values continue from the unwrapped ones: 10 is held as 370.
+                    PredictionCase{"ContinuesAfterTheWrap", 10, true, {350, 355, 5, 10}, 1, 370 + 20.0 / 4 - 360},
+                    PredictionCase{"HeadingSeriesKeptContinuous", 10, true, {358, 359, 1}, 3, 361 + 3.0 / 3 * 3 - 360},
+                    // 5, 355 is held as 5, -5; -5 is given back as 355.
+                    PredictionCase{"AcrossTheWrapDownward", 10, true, {5, 355}, 0, 355},
+                    PredictionCase{"UpperEndIsKept", 10, true, {360}, 0, 360},
+                    PredictionCase{"LowerEndIsKept", 10, true, {0}, 0, 0},
+                    // A jump of exactly half a turn is not unwrapped.
+                    PredictionCase{"HalfATurnIsNotUnwrapped", 10, true, {0, 180}, 0, 180}),
     [](const testing::TestParamInfo<PredictionCase>& param) { return param.param.name; });
 
 TEST(ZAV_TrendPredictor, PredictionManyTurnsAwayIsBroughtBackAtOnce) {

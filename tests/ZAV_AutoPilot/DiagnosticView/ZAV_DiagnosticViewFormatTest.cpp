@@ -20,9 +20,9 @@ TEST(ZAV_DiagnosticViewFormatTest, OnlyAWholeFiniteNumberIsACommandedValue) {
   const struct {
     const char* text;
     std::optional<double> value;
-  } cases[] = {{"500", 500.0}, {" -12.5 ", -12.5}, {"1e3", 1000.0}, {"", std::nullopt}, {"-", std::nullopt},
-               {"1-2", std::nullopt}, {"12abc", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
-               {"1e999", std::nullopt}};
+  } cases[] = {{"500", 500.0},        {" -12.5 ", -12.5},     {"1e3", 1000.0},         {"", std::nullopt},
+               {"-", std::nullopt},   {"1-2", std::nullopt},  {"12abc", std::nullopt}, {"inf", std::nullopt},
+               {"nan", std::nullopt}, {"1e999", std::nullopt}};
   for (const auto& c : cases) {
     EXPECT_EQ(ZAV_ParseCommanded(c.text), c.value) << '"' << c.text << '"';
   }

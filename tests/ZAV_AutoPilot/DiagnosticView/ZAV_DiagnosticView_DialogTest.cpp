@@ -128,8 +128,7 @@ TEST_F(ZAV_DiagnosticView_DialogTest, HoldBoxesClearTheirPartnerOnlyWhenChecked)
        &ZAV_AutopilotCommand::ZAV_AltitudeIsCommanded, false},
       {"bank on", ZAV_ROW_HEADING, ZAV_ROW_BANK, true, &ZAV_AutopilotCommand::ZAV_HeadingIsCommanded, false},
       {"heading on", ZAV_ROW_BANK, ZAV_ROW_HEADING, true, &ZAV_AutopilotCommand::ZAV_BankIsCommanded, false},
-      {"speed stands alone", ZAV_ROW_HEADING, ZAV_ROW_SPEED, true, &ZAV_AutopilotCommand::ZAV_HeadingIsCommanded,
-       true},
+      {"speed stands alone", ZAV_ROW_HEADING, ZAV_ROW_SPEED, true, &ZAV_AutopilotCommand::ZAV_HeadingIsCommanded, true},
   };
   for (const auto& c : cases) {
     TestView view;
@@ -312,9 +311,9 @@ TEST_F(ZAV_DiagnosticView_DialogTest, ErrorsAreShownWithTheLocalTime) {
   const struct {
     int code;
     const char* shown;
-  } cases[] = {{0, "09:05:07 Bad GE window"},         {1, "09:05:07 Bad GE render window"},
-               {2, "09:05:07 Bad GE process"},        {3, "09:05:07 Bad GE process times"},
-               {4, "09:05:07 Can't find HUD"},        {5, "09:05:07 Unknown error"}};
+  } cases[] = {{0, "09:05:07 Bad GE window"},  {1, "09:05:07 Bad GE render window"},
+               {2, "09:05:07 Bad GE process"}, {3, "09:05:07 Bad GE process times"},
+               {4, "09:05:07 Can't find HUD"}, {5, "09:05:07 Unknown error"}};
   for (const auto& c : cases) {
     platform::PostMessage(view_.m_hWnd, ZAV_MSG_SHOW_ERROR, static_cast<WPARAM>(c.code), 0);
     DispatchWaiting();
@@ -327,8 +326,9 @@ TEST_F(ZAV_DiagnosticView_DialogTest, AGainSliderSetsItsGainOfTheRecord) {
     int sliderId;
     int controller;
     int gain;
-  } cases[] = {{1228, ZAV_CONTROLLER_ALTITUDE, 0}, {1229, ZAV_CONTROLLER_BANK, 0}, {1226, ZAV_CONTROLLER_VERTICALSPEED, 1},
-               {1214, ZAV_CONTROLLER_ALTITUDE, 2}, {1219, ZAV_CONTROLLER_VERTICALSPEED, 2}, {1232, ZAV_CONTROLLER_STEERING, 0}};
+  } cases[] = {{1228, ZAV_CONTROLLER_ALTITUDE, 0},      {1229, ZAV_CONTROLLER_BANK, 0},
+               {1226, ZAV_CONTROLLER_VERTICALSPEED, 1}, {1214, ZAV_CONTROLLER_ALTITUDE, 2},
+               {1219, ZAV_CONTROLLER_VERTICALSPEED, 2}, {1232, ZAV_CONTROLLER_STEERING, 0}};
   for (const auto& c : cases) {
     platform::PostMessage(view_.m_hWnd, ZAV_MSG_NUMBER_SLIDER, static_cast<WPARAM>(c.sliderId),
                           ZAV_NumberSlider_ChildDialog::ZAV_Pack(-70, 1));
@@ -388,10 +388,10 @@ TEST_F(ZAV_DiagnosticView_DialogTest, EachOptionBoxShowsItsOptionFromTheStartAnd
     bool atStart;
   };
   const Case cases[] = {
-      {1101, &ZAV_SaveBitmapsEnabled, false},   {1090, &ZAV_FlashStickPositionEnabled, false},
-      {1092, &ZAV_FlyInvertedEnabled, false},   {1091, &ZAV_FlightDataRecorderEnabled, false},
-      {1084, &ZAV_BeepsEnabled, false},         {1086, &ZAV_COMAPIReadingEnabled, true},
-      {1102, &ZAV_ScanHUDEnabled, true},        {1076, &ZAV_AutoSensitivityEnabled, true},
+      {1101, &ZAV_SaveBitmapsEnabled, false}, {1090, &ZAV_FlashStickPositionEnabled, false},
+      {1092, &ZAV_FlyInvertedEnabled, false}, {1091, &ZAV_FlightDataRecorderEnabled, false},
+      {1084, &ZAV_BeepsEnabled, false},       {1086, &ZAV_COMAPIReadingEnabled, true},
+      {1102, &ZAV_ScanHUDEnabled, true},      {1076, &ZAV_AutoSensitivityEnabled, true},
       {1097, &ZAV_MarkerTonesEnabled, true},
   };
   const auto options = [&cases] {

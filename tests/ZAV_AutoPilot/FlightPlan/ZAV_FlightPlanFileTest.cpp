@@ -19,9 +19,8 @@ namespace fs = std::filesystem;
 class ZAV_FlightPlanFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("ornavel_flightplan_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("ornavel_flightplan_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -121,9 +120,10 @@ TEST_F(ZAV_FlightPlanFileTest, AFileThatCannotBeReadGivesNothingAndAMessageNamin
 }
 
 TEST_F(ZAV_FlightPlanFileTest, BinaryBytesAreKeptInTextsOrRefusedWithTheLine) {
-  std::string text = "\xEF\xBB\xBF"  // a byte order mark is not part of the first name
-                     "Caf\xC3\xA9, Gear\n"
-                     "Bad \xC3\x28 \xFF\xFE, Speed, 120\n";
+  std::string text =
+      "\xEF\xBB\xBF"  // a byte order mark is not part of the first name
+      "Caf\xC3\xA9, Gear\n"
+      "Bad \xC3\x28 \xFF\xFE, Speed, 120\n";
   text += std::string("Nul\0, Gear\n", 11);
   text += std::string("\0\0\0\0", 4) + "\n";
   text += "\x80\x81,\x82\n";
@@ -168,8 +168,8 @@ TEST_F(ZAV_FlightPlanFileTest, ALineOfAMegabyteIsJustAnotherLine) {
 // and then a byte overwritten by any byte at all.
 std::string RandomFlightPlanText(std::mt19937& random) {
   const std::string_view actions[] = {"Waypoint", "LAND", "takeoff", "Speed", "gear", "Hold", ""};
-  const std::string_view tokens[] = {"1", "0", "5", ".", "e", "E", "-", " ", "N", "S", "W", ",",
-                                     std::string_view("\0", 1), "\xFF", "\r", "\n"};
+  const std::string_view tokens[] = {
+      "1", "0", "5", ".", "e", "E", "-", " ", "N", "S", "W", ",", std::string_view("\0", 1), "\xFF", "\r", "\n"};
   std::string text;
   const int NLines = static_cast<int>(random() % 12);
   for (int line = 0; line < NLines; ++line) {

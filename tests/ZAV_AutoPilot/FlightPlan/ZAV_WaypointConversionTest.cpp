@@ -28,14 +28,14 @@ TEST(ZAV_ReadAngle, TheThreeFormsAndTheHemisphereLetters) {
       {"12.5E", "EW", std::nullopt},  // E starts an exponent: no letter left
       {"0E", "EW", std::nullopt},
       {"12.5e", "EW", std::nullopt},
-      {"12.5EW", "EW", -12.5},          // E is the exponent, W the letter
+      {"12.5EW", "EW", -12.5},  // E is the exponent, W the letter
       {"1.5e1N", "NS", 15.0},
       {"51.4775S", "NS", -51.4775},
-      {"-51.5S", "NS", 51.5},           // the sign stays with the degrees
-      {"-1 30 N", "NS", -0.5},          // ... also on whole degrees
+      {"-51.5S", "NS", 51.5},   // the sign stays with the degrees
+      {"-1 30 N", "NS", -0.5},  // ... also on whole degrees
       {"+51 28.65N", "NS", 51.4775},
-      {"1 90 N", "NS", 2.5},            // minutes are not range-checked
-      {"0 0 3600 N", "NS", 1.0},        // nor seconds
+      {"1 90 N", "NS", 2.5},              // minutes are not range-checked
+      {"0 0 3600 N", "NS", 1.0},          // nor seconds
       {"51.4775 W", "NS", std::nullopt},  // the other pair's letter
       {"10 E", "NS", std::nullopt},
       {"51.4775 N x", "NS", std::nullopt},  // something after the letter
@@ -45,7 +45,7 @@ TEST(ZAV_ReadAngle, TheThreeFormsAndTheHemisphereLetters) {
       {"51' 28.65 N", "NS", std::nullopt},
       {"N", "NS", std::nullopt},
       {"", "NS", std::nullopt},
-      {"inf N", "NS", std::nullopt},   // decimal only, and finite
+      {"inf N", "NS", std::nullopt},  // decimal only, and finite
       {"nan N", "NS", std::nullopt},
       {"0x1p3 N", "NS", std::nullopt},
       {"1e400 N", "NS", std::nullopt},
@@ -66,12 +66,9 @@ TEST(ZAV_ReadAngle, TheThreeFormsAndTheHemisphereLetters) {
 
 TEST(ZAV_ReadPlainNumber, TheWholeTextIsOneDecimalNumber) {
   const std::pair<const char*, std::optional<double>> cases[] = {
-      {"83", 83.0},         {"-1.5e3", -1500.0},     {"+.5", 0.5},           {"5.", 5.0},
-      {" 270", 270.0},      {"1E2", 100.0},          {"1e", 1.0},            {"1e+", 1.0},
-      {"12.5 ft", {}},      {"12.5 ", {}},           {"", {}},               {".", {}},
-      {"-", {}},            {"1..5", {}},            {"- 1", {}},            {"1,5", {}},
-      {"inf", {}},          {"nan", {}},             {"0x10", {}},           {"1e999", {}},
-      {"1e-999", 0.0},
+      {"83", 83.0}, {"-1.5e3", -1500.0}, {"+.5", 0.5},  {"5.", 5.0}, {" 270", 270.0}, {"1E2", 100.0}, {"1e", 1.0},
+      {"1e+", 1.0}, {"12.5 ft", {}},     {"12.5 ", {}}, {"", {}},    {".", {}},       {"-", {}},      {"1..5", {}},
+      {"- 1", {}},  {"1,5", {}},         {"inf", {}},   {"nan", {}}, {"0x10", {}},    {"1e999", {}},  {"1e-999", 0.0},
   };
   for (const auto& [text, expected] : cases) {
     double value = 1234.5;
@@ -80,7 +77,10 @@ TEST(ZAV_ReadPlainNumber, TheWholeTextIsOneDecimalNumber) {
   }
   double value = 0.0;
   EXPECT_FALSE(ZAV_ReadPlainNumber(std::string(400, '9'), value));  // beyond a double
-  EXPECT_FALSE(ZAV_ReadPlainNumber(std::string("12\0" "5", 4), value));
+  EXPECT_FALSE(ZAV_ReadPlainNumber(std::string("12\0"
+                                               "5",
+                                               4),
+                                   value));
 }
 
 // The notations are sscanf's. The reference below is the documented
@@ -157,8 +157,8 @@ TEST(ZAV_ReadAngle, AgreesWithSscanfOnEveryShortText) {
     const std::optional<double> expected = ReferenceAngle(text, "EW");
     if (converted != expected.has_value() || (converted && value != *expected)) {
       if (++differences <= 10) {
-        ADD_FAILURE() << '"' << text << "\" gives " << (converted ? std::to_string(value) : "failure")
-                      << ", sscanf " << (expected ? std::to_string(*expected) : "failure");
+        ADD_FAILURE() << '"' << text << "\" gives " << (converted ? std::to_string(value) : "failure") << ", sscanf "
+                      << (expected ? std::to_string(*expected) : "failure");
       }
     }
   });
@@ -173,18 +173,24 @@ TEST(ZAV_ReadPlainNumber, AgreesWithSscanfOnEveryShortTextAndLongNumbers) {
     const std::optional<double> expected = ReferencePlain(text);
     if (converted != expected.has_value() || (converted && value != *expected)) {
       if (++differences <= 10) {
-        ADD_FAILURE() << '"' << text << "\" gives " << (converted ? std::to_string(value) : "failure")
-                      << ", sscanf " << (expected ? std::to_string(*expected) : "failure");
+        ADD_FAILURE() << '"' << text << "\" gives " << (converted ? std::to_string(value) : "failure") << ", sscanf "
+                      << (expected ? std::to_string(*expected) : "failure");
       }
     }
   };
   ForEveryText("019.eE+- ", 6, compare);
   // Correct rounding far from the short texts: many digits, the ends of the
   // double range, halfway cases.
-  const std::vector<std::string> longNumbers = {
-      "0.1000000000000000055511151231257827", "9007199254740993",   "2.2250738585072011e-308",
-      "4.9e-324",                             "1.7976931348623157e308", "123456789012345678901234567890e-30",
-      "0." + std::string(300, '0') + "17",    std::string(300, '3') + "e-300", "1e-400", "-0"};
+  const std::vector<std::string> longNumbers = {"0.1000000000000000055511151231257827",
+                                                "9007199254740993",
+                                                "2.2250738585072011e-308",
+                                                "4.9e-324",
+                                                "1.7976931348623157e308",
+                                                "123456789012345678901234567890e-30",
+                                                "0." + std::string(300, '0') + "17",
+                                                std::string(300, '3') + "e-300",
+                                                "1e-400",
+                                                "-0"};
   for (const std::string& text : longNumbers) {
     compare(text);
   }

@@ -163,8 +163,8 @@ TEST_F(ZAV_Waypoints_DialogTest, LoadsTheValidLinesOfAFileAndShowsItsNameWithout
   ASSERT_EQ(dialog_->ZAV_GetNFileRows(), 3);
   const ZAV_Waypoints_Dialog::ZAV_RecordTexts threshold =
       ZAV_Waypoints_Dialog::ZAV_GetRecordTexts(dialog_->ZAV_GetFileRecord(1));
-  EXPECT_EQ(threshold, (ZAV_Waypoints_Dialog::ZAV_RecordTexts{"Threshold", "LAND", "51.4775N", "0.4617W", "83", "270",
-                                                              "BCDE"}));
+  EXPECT_EQ(threshold,
+            (ZAV_Waypoints_Dialog::ZAV_RecordTexts{"Threshold", "LAND", "51.4775N", "0.4617W", "83", "270", "BCDE"}));
   EXPECT_EQ(dialog_->ZAV_GetFileRecord(2).ZAV_Name, "Wheels");
   EXPECT_EQ(dialog_->ZAV_GetFileName(), "circuit.txt");
   EXPECT_EQ(dialog_->shown, ZAV_Waypoints_Dialog::ZAV_PART_FILE_LIST | ZAV_Waypoints_Dialog::ZAV_PART_TEXTS);
@@ -226,7 +226,12 @@ TEST_F(ZAV_Waypoints_DialogTest, AddingOrDeletingRowsClearsTheRunningPlanFirstMo
       {"move the first row up", -1, 0, &ZAV_Waypoints_Dialog::ZAV_MoveUp, "XY", 0, {}},
       {"move the last row down", -1, 1, &ZAV_Waypoints_Dialog::ZAV_MoveDown, "XY", 1, {}},
       {"start", -1, 1, &ZAV_Waypoints_Dialog::ZAV_Start, "XY", 1, {Plan({kGear, kWaypoint}), Start(0)}},
-      {"start at marked", -1, 1, &ZAV_Waypoints_Dialog::ZAV_StartAtMarked, "XY", 1,
+      {"start at marked",
+       -1,
+       1,
+       &ZAV_Waypoints_Dialog::ZAV_StartAtMarked,
+       "XY",
+       1,
        {Plan({kGear, kWaypoint}), Start(1)}},
       {"start at marked without a mark", -1, -1, &ZAV_Waypoints_Dialog::ZAV_StartAtMarked, "XY", -1, {}},
       {"stop", -1, -1, &ZAV_Waypoints_Dialog::ZAV_Stop, "XY", -1, {Start(-1)}},
@@ -266,8 +271,8 @@ TEST_F(ZAV_Waypoints_DialogTest, TheETAShowsHoursMinutesAndSecondsTheHoursAsWide
   const struct {
     int seconds;
     const char* shown;
-  } cases[] = {{3725, "01:02:05"}, {360000, "100:00:00"}, {0, "00:00:00"}, {59, "00:00:59"},
-               {86399, "23:59:59"}, {-1, ""}};
+  } cases[] = {{3725, "01:02:05"}, {360000, "100:00:00"}, {0, "00:00:00"},
+               {59, "00:00:59"},   {86399, "23:59:59"},   {-1, ""}};
   for (const auto& c : cases) {
     Report(ZAV_MSG_FLIGHTPLAN_ETA, c.seconds);
     EXPECT_EQ(dialog_->ZAV_GetETAText(), c.shown) << c.seconds;

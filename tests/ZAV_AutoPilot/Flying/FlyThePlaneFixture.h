@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "FlyingListeners.h"
+#include "FlyingRecords.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_AutoSensitivityOff.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_GainPresets.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_NewFlightPlanMessage.h"
@@ -23,8 +25,6 @@
 #include "ZAV_Platform/Core/Window.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 #include "tests/Support/RunFor.h"
-#include "FlyingListeners.h"
-#include "FlyingRecords.h"
 
 namespace flying_test {
 
@@ -50,8 +50,8 @@ class FlyThePlaneFixture : public ::testing::Test {
     ZAV_SetGainsHigh(command_);
   }
   void TearDown() override {
-    for (platform::CWinThread* thread : {static_cast<platform::CWinThread*>(&flying_),
-                                         static_cast<platform::CWinThread*>(&throttle_)}) {
+    for (platform::CWinThread* thread :
+         {static_cast<platform::CWinThread*>(&flying_), static_cast<platform::CWinThread*>(&throttle_)}) {
       thread->PostThreadMessage(ZAV_MSG_QUIT_THREAD, 0, 0);
     }
     EXPECT_EQ(platform::WaitForThreads({&flying_, &throttle_}, 5000), platform::WAIT_OBJECT_0);

@@ -26,9 +26,9 @@ TEST(ZAV_ApproachGuidanceTest, MarkerZonesByTheDistanceBeforeTheThreshold) {
     int zone;
   };
   const Case cases[] = {
-      {7000, ZAV_MARKER_OUTER}, {7800, ZAV_MARKER_OUTER}, {6600, ZAV_MARKER_NONE}, {7900, ZAV_MARKER_NONE},
+      {7000, ZAV_MARKER_OUTER},  {7800, ZAV_MARKER_OUTER},  {6600, ZAV_MARKER_NONE}, {7900, ZAV_MARKER_NONE},
       {1000, ZAV_MARKER_MIDDLE}, {1400, ZAV_MARKER_MIDDLE}, {800, ZAV_MARKER_NONE},  {3000, ZAV_MARKER_NONE},
-      {200, ZAV_MARKER_INNER},  {300, ZAV_MARKER_INNER},  {0, ZAV_MARKER_NONE},    {-100, ZAV_MARKER_NONE},
+      {200, ZAV_MARKER_INNER},   {300, ZAV_MARKER_INNER},   {0, ZAV_MARKER_NONE},    {-100, ZAV_MARKER_NONE},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ZAV_MarkerZone(c.metres / ZAV_MetresPerFoot), c.zone) << c.metres << " m";
@@ -121,8 +121,8 @@ TEST(ZAV_ApproachGuidanceTest, ApproachSpeedFallsToTheFinalSpeedAtTheThreshold) 
   struct Case {
     double feetBefore, speed;
   };
-  const Case cases[] = {{-500.0, 90.0}, {0.0, 90.0}, {95492.96585516131 / 2, 120.0}, {95492.96585516131, 150.0},
-                        {200000.0, 150.0}};
+  const Case cases[] = {
+      {-500.0, 90.0}, {0.0, 90.0}, {95492.96585516131 / 2, 120.0}, {95492.96585516131, 150.0}, {200000.0, 150.0}};
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(ZAV_ApproachSpeed(c.feetBefore, 90.0, 150.0), c.speed) << c.feetBefore;
   }

@@ -64,8 +64,8 @@ TEST(ZAV_EstimatePositionTest, SetsAllSixFlagsAndLeavesTheReadingAlone) {
   ZAV_APIValues values = Camera(51.0, 0.5, 5000.0, 45.0, 270.0, 83.0);
   values.RenderWindow = 7;
   ZAV_EstimatePosition(values);
-  EXPECT_TRUE(values.HasAPIAltitude && values.HasAPILatitude && values.HasAPILongitude &&
-              values.HasAPIGroundAltitude && values.HasAPIHeading && values.HasAPIHeightAboveGround);
+  EXPECT_TRUE(values.HasAPIAltitude && values.HasAPILatitude && values.HasAPILongitude && values.HasAPIGroundAltitude &&
+              values.HasAPIHeading && values.HasAPIHeightAboveGround);
   EXPECT_EQ(values.FocusPointLatitude, 51.0);
   EXPECT_EQ(values.Range, 5000.0);
   EXPECT_EQ(values.RenderWindow, 7u);

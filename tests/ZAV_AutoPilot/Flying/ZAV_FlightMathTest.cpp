@@ -13,8 +13,7 @@ TEST(ZAV_FlightMathTest, StickIsCutTruncatedAndReversedUpsideDown) {
     int wantX, wantY;
   };
   const Case cases[] = {
-      {120.7, -45.9, 10.0, 120, -45},
-      {1500.0, -2500.0, 0.0, 999, -999},
+      {120.7, -45.9, 10.0, 120, -45},    {1500.0, -2500.0, 0.0, 999, -999},
       {10.0, 300.0, -120.0, 10, -300},  // upside down: pulling and pushing swap
       {10.0, 300.0, 90.0, 10, 300},     // exactly on its side is not upside down
       {-10.0, -1200.0, 135.0, -10, 999},
@@ -62,13 +61,13 @@ TEST(ZAV_FlightMathTest, ThrottlePressFollowsTheSpeedTwoSecondsAhead) {
     std::optional<int> press;
   };
   const Case cases[] = {
-      {100, 100, 120, 200},      // slow and steady: more power
-      {100, 96, 120, 40},        // accelerating: 116 predicted
-      {130, 130, 120, -100},     // fast: less power
+      {100, 100, 120, 200},             // slow and steady: more power
+      {100, 96, 120, 40},               // accelerating: 116 predicted
+      {130, 130, 120, -100},            // fast: less power
       {100, 100, 100.4, std::nullopt},  // within half a knot
       {400, 400, 401.9, std::nullopt},  // within half a percent
-      {100, 100, 100.6, 5},      // 0.6 knots of error, truncated to whole milliseconds
-      {10, 40, 0.7, 7},          // slowing fast: the prediction stops at 0
+      {100, 100, 100.6, 5},             // 0.6 knots of error, truncated to whole milliseconds
+      {10, 40, 0.7, 7},                 // slowing fast: the prediction stops at 0
       {10, 40, 5, 50},
   };
   for (const Case& c : cases) {

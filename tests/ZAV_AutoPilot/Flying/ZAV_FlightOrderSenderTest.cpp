@@ -10,14 +10,14 @@
 #include <optional>
 #include <vector>
 
+#include "FlyingListeners.h"
+#include "FlyingRecords.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_Platform/Core/Clock.h"
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Platform/Core/Window.h"
 #include "tests/Support/DispatchWaiting.h"
-#include "FlyingListeners.h"
-#include "FlyingRecords.h"
 
 namespace {
 
@@ -155,14 +155,26 @@ TEST_F(ZAV_FlightOrderSenderTest, RenderWindowGetsTheKeysAndTheClickInTheRecords
         {platform::WM_KEYDOWN, kPeriod, 0},
         {platform::WM_KEYUP, kPeriod, 0},
         {platform::WM_KEYDOWN, kPeriod, kWasDown}}},
-      {"brakes up, then a steer right", {}, false, Brakes::ZAV_UP, Steering{true, 40, false},
+      {"brakes up, then a steer right",
+       {},
+       false,
+       Brakes::ZAV_UP,
+       Steering{true, 40, false},
        {{platform::WM_KEYUP, kComma, 0},
         {platform::WM_KEYUP, kPeriod, 0},
         {platform::WM_KEYDOWN, kPeriod, 0},
         {platform::WM_KEYUP, kPeriod, kWasDown}}},
-      {"a steer left", {}, false, Brakes::ZAV_UNCHANGED, Steering{false, 0, false},
+      {"a steer left",
+       {},
+       false,
+       Brakes::ZAV_UNCHANGED,
+       Steering{false, 0, false},
        {{platform::WM_KEYDOWN, kComma, 0}, {platform::WM_KEYUP, kComma, kWasDown}}},
-      {"a steer right against the brakes", {}, false, Brakes::ZAV_UNCHANGED, Steering{true, 7, true},
+      {"a steer right against the brakes",
+       {},
+       false,
+       Brakes::ZAV_UNCHANGED,
+       Steering{true, 7, true},
        {{platform::WM_KEYUP, kComma, 0}, {platform::WM_KEYDOWN, kComma, kWasDown}}},
   };
   for (const Case& c : cases) {

@@ -15,10 +15,10 @@ TEST(ZAV_GreatCircleTest, DistanceAndInitialCourseBetweenKnownPositions) {
     double distance, course;
   };
   const Case cases[] = {
-      {51.0, -1.0, 52.0, -1.0, kNMPerDegree, 0.0},      // north along a meridian
-      {52.0, -1.0, 51.0, -1.0, kNMPerDegree, 180.0},    // south
-      {0.0, 10.0, 0.0, 11.0, kNMPerDegree, 90.0},       // east along the equator
-      {0.0, 11.0, 0.0, 10.0, kNMPerDegree, 270.0},      // west: a negative course comes round
+      {51.0, -1.0, 52.0, -1.0, kNMPerDegree, 0.0},            // north along a meridian
+      {52.0, -1.0, 51.0, -1.0, kNMPerDegree, 180.0},          // south
+      {0.0, 10.0, 0.0, 11.0, kNMPerDegree, 90.0},             // east along the equator
+      {0.0, 11.0, 0.0, 10.0, kNMPerDegree, 270.0},            // west: a negative course comes round
       {-33.0, 179.5, -33.0, -179.5, 50.3539747, 90.2723244},  // across the date line
       // Heathrow to Kennedy: the great circle starts out well north of west.
       {51.4775, -0.4617, 40.6413, -73.7781, 2990.9648224, 287.9325714},

@@ -23,12 +23,10 @@ TEST(ZAV_SequenceMathTest, CircuitHeadingLiesInTheSectorBehindTheRunway) {
     double runwayHeading, fraction, heading;
   };
   const Case cases[] = {
-      {90.0, 0.0, 190.0},     // -170, brought round
-      {90.0, 0.5, 270.0},     // straight back
-      {90.0, 0.999, 350.0},   // -10.16 truncated toward zero
-      {270.0, 0.0, 10.0},
-      {270.0, 0.9, 154.0},
-      {0.0, 0.25, 140.0},
+      {90.0, 0.0, 190.0},    // -170, brought round
+      {90.0, 0.5, 270.0},    // straight back
+      {90.0, 0.999, 350.0},  // -10.16 truncated toward zero
+      {270.0, 0.0, 10.0},   {270.0, 0.9, 154.0}, {0.0, 0.25, 140.0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ZAV_CircuitHeading(c.runwayHeading, c.fraction), c.heading) << c.runwayHeading << " " << c.fraction;

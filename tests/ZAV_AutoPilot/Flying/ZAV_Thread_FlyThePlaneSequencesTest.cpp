@@ -81,8 +81,8 @@ IsCommanded Held(const ZAV_AutopilotCommand& c) {
           c.ZAV_VerticalSpeedIsCommanded().ZAV_GetTheValue()};
 }
 void PrintTo(const IsCommanded& h, std::ostream* os) {
-  *os << "{alt " << h.altitude << ", bank " << h.bank << ", heading " << h.heading << ", speed " << h.speed
-      << ", vs " << h.verticalSpeed << "}";
+  *os << "{alt " << h.altitude << ", bank " << h.bank << ", heading " << h.heading << ", speed " << h.speed << ", vs "
+      << h.verticalSpeed << "}";
 }
 constexpr IsCommanded kNothingHeld{false, false, false, false, false};
 
@@ -260,8 +260,8 @@ TEST_F(ZAV_Thread_FlyThePlaneSequencesTest, LandingFollowsTheApproachThenStopsAn
   EXPECT_GT(CommandedHeading(), 95.0);
   EXPECT_LT(CommandedHeading(), 120.0);
 
-  for (const auto& [metres, zone] : {std::pair{1000.0, ZAV_MARKER_MIDDLE}, std::pair{200.0, ZAV_MARKER_INNER},
-                                     std::pair{3000.0, ZAV_MARKER_NONE}}) {
+  for (const auto& [metres, zone] :
+       {std::pair{1000.0, ZAV_MARKER_MIDDLE}, std::pair{200.0, ZAV_MARKER_INNER}, std::pair{3000.0, ZAV_MARKER_NONE}}) {
     SendFix({.altitude = kGround + 50.0 + metres * kFeetPerMetre * 0.0524, .longitude = LongitudeBefore(metres)});
     EXPECT_EQ(LastReport(ZAV_MSG_MARKER_ZONE), zone) << metres << " m";
   }

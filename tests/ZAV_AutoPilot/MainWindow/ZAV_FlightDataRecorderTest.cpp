@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,7 +93,7 @@ struct Sources {
     status.ZAV_StickX = -250;
     status.ZAV_StickY = 999;
     for (int k = 0; k < ZAV_NCONTROLLERS; ++k) {
-      status.ZAV_Controllers[k].P = -(k + 1);    // first trace value of each block
+      status.ZAV_Controllers[k].P = -(k + 1);     // first trace value of each block
       status.ZAV_Controllers[k].Error = k + 0.5;  // last
     }
     for (int q = 0; q < ZAV_NQUANTITIES; ++q) {
@@ -234,44 +234,20 @@ TEST_F(ZAV_FlightDataRecorderTest, WritesEachValueInItsColumnAndFormat) {
     int column;
     const char* text;
   } expected[] = {
-      {1, ""},
-      {2, "1234.500000"},
-      {3, "9"},
-      {4, "0"},
-      {5, ""},      // the controller's name column
-      {6, " -1"},   // Altitude P, as ", %G"
+      {1, ""},          {2, "1234.500000"},  {3, "9"},           {4, "0"},
+      {5, ""},       // the controller's name column
+      {6, " -1"},    // Altitude P, as ", %G"
       {20, " 0.5"},  // Altitude Error
-      {21, "1"},
-      {22, "2500"},
-      {23, "1000"},
-      {24, "0.25"},
-      {25, "  123.4"},  // right-aligned in seven
-      {26, ""},
-      {27, " -2"},
-      {42, "0"},
-      {46, "???"},  // not read: exactly three question marks
-      {64, "270"},
-      {85, "1.23457E+08"},
-      {88, "???"},
-      {89, ""},
-      {90, " -5"},   // Steering P
-      {104, " 4.5"},
-      {105, ""},
-      {106, " -6"},  // VerticalSpeed P
-      {123, "5000"},
-      {124, "1.25"},
-      {125, "-1500.0"},
-      {126, "  612.3"},
-      {127, "-250"},
-      {128, "999"},
-      {129, "-0.500000"},
-      {130, "???"},
-      {133, "???"},
-      {134, "99999.9"},
-      {135, "-0.461400"},
-      {136, "51.477500"},
-      {137, " 2500.1"},
-      {138, "123.456"},
+      {21, "1"},        {22, "2500"},        {23, "1000"},       {24, "0.25"},
+      {25, "  123.4"},                                                         // right-aligned in seven
+      {26, ""},         {27, " -2"},         {42, "0"},          {46, "???"},  // not read: exactly three question marks
+      {64, "270"},      {85, "1.23457E+08"}, {88, "???"},        {89, ""},
+      {90, " -5"},                                          // Steering P
+      {104, " 4.5"},    {105, ""},           {106, " -6"},  // VerticalSpeed P
+      {123, "5000"},    {124, "1.25"},       {125, "-1500.0"},   {126, "  612.3"},
+      {127, "-250"},    {128, "999"},        {129, "-0.500000"}, {130, "???"},
+      {133, "???"},     {134, "99999.9"},    {135, "-0.461400"}, {136, "51.477500"},
+      {137, " 2500.1"}, {138, "123.456"},
   };
   for (const auto& [column, text] : expected) {
     EXPECT_EQ(columns[column - 1], text) << "column " << column;

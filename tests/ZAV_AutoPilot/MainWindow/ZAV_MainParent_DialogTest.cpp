@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingView.h"
 #include "ZAVLIB/ZAV_ErrorType.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_GainPresets.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_NewFlightPlanMessage.h"
@@ -28,7 +29,6 @@
 #include "ZAV_Platform/Core/Speaker.h"
 #include "ZAV_Platform/Core/Thread.h"
 #include "tests/Support/RunFor.h"
-#include "RecordingView.h"
 
 namespace {
 

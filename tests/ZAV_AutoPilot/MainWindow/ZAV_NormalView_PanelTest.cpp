@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordingView.h"
 #include "ZAV_Platform/Core/MessageQueue.h"
 #include "tests/Support/DispatchWaiting.h"
-#include "RecordingView.h"
 
 namespace {
 

@@ -113,9 +113,9 @@ TEST(ZAV_AutopilotCommand, MergeTakesEachFieldFromWhoeverSetItLast) {
   mainWindow.ZAV_SetDefaults();
   ZAV_AutopilotCommand flying = mainWindow;
 
-  flying.ZAV_SetHeadingCommanded(90.0);  // a sequence turns
+  flying.ZAV_SetHeadingCommanded(90.0);       // a sequence turns
   mainWindow.ZAV_SetHeadingCommanded(180.0);  // then the user does
-  flying.ZAV_SetAltitudeCommanded(3000.0);  // the sequence climbs afterwards
+  flying.ZAV_SetAltitudeCommanded(3000.0);    // the sequence climbs afterwards
 
   ZAV_AutopilotCommand flyingAfter = flying;
   EXPECT_TRUE(flyingAfter.ZAV_Merge(mainWindow));

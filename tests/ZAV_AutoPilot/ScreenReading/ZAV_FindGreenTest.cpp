@@ -51,9 +51,15 @@ TEST_P(FindGreenCases, StopWhereTheTableSays) {
   int y = -99;
   bool found = false;
   switch (c.variant) {
-    case Variant::ToGreenBounded: found = ZAV_FindGreen(&dc, c.start, 0, c.step, 0, c.end, 0, &x, &y); break;
-    case Variant::PastGreenBounded: found = ZAV_FindNotGreen(&dc, c.start, 0, c.step, 0, c.end, 0, &x, &y); break;
-    case Variant::ToGreenSteppingFirst: found = ZAV_FindGreenSteppingFirst(&dc, c.start, 0, c.step, 0, &x, &y); break;
+    case Variant::ToGreenBounded:
+      found = ZAV_FindGreen(&dc, c.start, 0, c.step, 0, c.end, 0, &x, &y);
+      break;
+    case Variant::PastGreenBounded:
+      found = ZAV_FindNotGreen(&dc, c.start, 0, c.step, 0, c.end, 0, &x, &y);
+      break;
+    case Variant::ToGreenSteppingFirst:
+      found = ZAV_FindGreenSteppingFirst(&dc, c.start, 0, c.step, 0, &x, &y);
+      break;
     case Variant::PastGreenSteppingFirst:
       found = ZAV_FindNotGreenSteppingFirst(&dc, c.start, 0, c.step, 0, &x, &y);
       break;
@@ -69,23 +75,23 @@ TEST_P(FindGreenCases, StopWhereTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindGreenCases,
-    ::testing::Values(
-        SearchCase{"BoundedTestsTheStart", Variant::ToGreenBounded, 3, 1, 9, true, 3},
-        SearchCase{"BoundedFindsGreenAhead", Variant::ToGreenBounded, 0, 1, 9, true, 3},
-        SearchCase{"BoundedLeftward", Variant::ToGreenBounded, 9, -1, 0, true, 5},
-        SearchCase{"BoundedStopsBeforeTheEnd", Variant::ToGreenBounded, 0, 1, 3, false, 0},
-        SearchCase{"BoundedStartAtEndFails", Variant::ToGreenBounded, 4, 1, 4, false, 0},
-        SearchCase{"BoundedNearlyGreenIsNotGreen", Variant::ToGreenBounded, 6, 1, 9, false, 0},
-        SearchCase{"PastBoundedFindsTheFarEdge", Variant::PastGreenBounded, 3, 1, 9, true, 6},
-        SearchCase{"PastBoundedOnDarkStopsAtOnce", Variant::PastGreenBounded, 1, 1, 9, true, 1},
-        SearchCase{"PastBoundedEndInsideTheGreen", Variant::PastGreenBounded, 3, 1, 5, false, 0},
-        SearchCase{"SteppingFirstDoesNotTestTheStart", Variant::ToGreenSteppingFirst, 5, 1, 0, false, 0},
-        SearchCase{"SteppingFirstFindsTheNearEdge", Variant::ToGreenSteppingFirst, 0, 1, 0, true, 3},
-        SearchCase{"SteppingFirstLeftward", Variant::ToGreenSteppingFirst, 8, -1, 0, true, 5},
-        SearchCase{"SteppingFirstFailsOffTheBitmap", Variant::ToGreenSteppingFirst, 7, 1, 0, false, 0},
-        SearchCase{"PastSteppingFirst", Variant::PastGreenSteppingFirst, 2, 1, 0, true, 6},
-        SearchCase{"PastSteppingFirstFromInside", Variant::PastGreenSteppingFirst, 4, -1, 0, true, 2},
-        SearchCase{"PastSteppingFirstFailsOffTheBitmap", Variant::PastGreenSteppingFirst, -5, -1, 0, false, 0}),
+    ::testing::Values(SearchCase{"BoundedTestsTheStart", Variant::ToGreenBounded, 3, 1, 9, true, 3},
+                      SearchCase{"BoundedFindsGreenAhead", Variant::ToGreenBounded, 0, 1, 9, true, 3},
+                      SearchCase{"BoundedLeftward", Variant::ToGreenBounded, 9, -1, 0, true, 5},
+                      SearchCase{"BoundedStopsBeforeTheEnd", Variant::ToGreenBounded, 0, 1, 3, false, 0},
+                      SearchCase{"BoundedStartAtEndFails", Variant::ToGreenBounded, 4, 1, 4, false, 0},
+                      SearchCase{"BoundedNearlyGreenIsNotGreen", Variant::ToGreenBounded, 6, 1, 9, false, 0},
+                      SearchCase{"PastBoundedFindsTheFarEdge", Variant::PastGreenBounded, 3, 1, 9, true, 6},
+                      SearchCase{"PastBoundedOnDarkStopsAtOnce", Variant::PastGreenBounded, 1, 1, 9, true, 1},
+                      SearchCase{"PastBoundedEndInsideTheGreen", Variant::PastGreenBounded, 3, 1, 5, false, 0},
+                      SearchCase{"SteppingFirstDoesNotTestTheStart", Variant::ToGreenSteppingFirst, 5, 1, 0, false, 0},
+                      SearchCase{"SteppingFirstFindsTheNearEdge", Variant::ToGreenSteppingFirst, 0, 1, 0, true, 3},
+                      SearchCase{"SteppingFirstLeftward", Variant::ToGreenSteppingFirst, 8, -1, 0, true, 5},
+                      SearchCase{"SteppingFirstFailsOffTheBitmap", Variant::ToGreenSteppingFirst, 7, 1, 0, false, 0},
+                      SearchCase{"PastSteppingFirst", Variant::PastGreenSteppingFirst, 2, 1, 0, true, 6},
+                      SearchCase{"PastSteppingFirstFromInside", Variant::PastGreenSteppingFirst, 4, -1, 0, true, 2},
+                      SearchCase{"PastSteppingFirstFailsOffTheBitmap", Variant::PastGreenSteppingFirst, -5, -1, 0,
+                                 false, 0}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(FindGreenTest, OutCoordinatesMayBeOmitted) {
@@ -109,7 +115,7 @@ TEST(ZAV_GreenTest, PureGreenAndGreenEnough) {
 
 TEST_F(FindGreenTest, BoundedSearchWhoseEndIsOffTheLineIsABrokenInvariant) {
   const std::string endOffTheLine = test_support::FailedCheck("EndIsOnTheLine(x, y, stepX, stepY, endX, endY)",
-                                                             "ZAV_AutoPilot/ScreenReading/ZAV_FindGreen.cpp");
+                                                              "ZAV_AutoPilot/ScreenReading/ZAV_FindGreen.cpp");
   EXPECT_DEATH(ZAV_FindGreen(&dc, 0, 0, 2, 0, 9, 0), endOffTheLine);
   EXPECT_DEATH(ZAV_FindGreen(&dc, 5, 0, 1, 0, 0, 0), endOffTheLine);
 }

@@ -63,13 +63,20 @@ std::vector<HudValues> EdgeStates() {
     double altitude, speed, heading, bank, verticalSpeed, throttle, elevator;
   };
   const Edge edges[] = {
-      {-1000.0, 0.0, 0.0, -180.0, -30000.0, 0.0, -1.0},     {60000.0, 900.0, 359.999, 180.0, 30000.0, 1000.0, 1.0},
-      {0.0, 100.0, 90.0, 0.0, 0.0, 500.0, 0.0},              {100.0, 10.0, 30.0, 30.0, -1.0, 250.0, 0.5},
-      {150.0, 15.0, 15.0, 90.0, 9999.0, 750.0, -0.5},        {59999.9, 0.4, 359.6, -90.0, -9999.0, 999.0, 0.99},
-      {-999.0, 899.6, 0.4, 150.0, 10000.0, 1.0, -0.99},      {12345.0, 5.0, 270.0, -30.0, 1.0, 499.5, 0.01},
-      {-20.0, 2.5, 180.0, -150.0, -0.4, 500.5, -0.01},       {9990.0, 455.0, 5.0, 60.0, 29999.6, 10.0, 0.25},
-      {30010.0, 95.0, 355.0, -60.0, -29999.6, 990.0, -0.25}, {45678.9, 123.4, 345.6, 120.0, 123.0, 333.0, 0.75},
-      {777.0, 777.0, 200.0, -120.0, -123.0, 666.0, -0.75},   {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+      {-1000.0, 0.0, 0.0, -180.0, -30000.0, 0.0, -1.0},
+      {60000.0, 900.0, 359.999, 180.0, 30000.0, 1000.0, 1.0},
+      {0.0, 100.0, 90.0, 0.0, 0.0, 500.0, 0.0},
+      {100.0, 10.0, 30.0, 30.0, -1.0, 250.0, 0.5},
+      {150.0, 15.0, 15.0, 90.0, 9999.0, 750.0, -0.5},
+      {59999.9, 0.4, 359.6, -90.0, -9999.0, 999.0, 0.99},
+      {-999.0, 899.6, 0.4, 150.0, 10000.0, 1.0, -0.99},
+      {12345.0, 5.0, 270.0, -30.0, 1.0, 499.5, 0.01},
+      {-20.0, 2.5, 180.0, -150.0, -0.4, 500.5, -0.01},
+      {9990.0, 455.0, 5.0, 60.0, 29999.6, 10.0, 0.25},
+      {30010.0, 95.0, 355.0, -60.0, -29999.6, 990.0, -0.25},
+      {45678.9, 123.4, 345.6, 120.0, 123.0, 333.0, 0.75},
+      {777.0, 777.0, 200.0, -120.0, -123.0, 666.0, -0.75},
+      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
   };
   std::vector<HudValues> states;
   for (const Edge& e : edges) {
@@ -211,8 +218,8 @@ TEST_P(HudSweepSizes, EveryReadingOverTheFlightEnvelope) {
       worst.throttle = std::max(worst.throttle, throttle);
       worst.innerGauge = std::max(worst.innerGauge, innerGauge);
     }
-    const bool good = all && altitude <= 5.0 && speed <= 1.0 && heading <= 1.0 && bank <= 1.0 &&
-                      verticalSpeed == 0.0 && throttle <= 10.0;
+    const bool good = all && altitude <= 5.0 && speed <= 1.0 && heading <= 1.0 && bank <= 1.0 && verticalSpeed == 0.0 &&
+                      throttle <= 10.0;
     if (!good) {
       ++failures;
       ADD_FAILURE() << "state " << n << ": altitude " << truth.altitudeFt << " read "
@@ -222,8 +229,8 @@ TEST_P(HudSweepSizes, EveryReadingOverTheFlightEnvelope) {
                     << truth.headingDeg << " read "
                     << (record.ZAV_HasHeading ? std::to_string(record.ZAV_Measured_HUD_Heading) : "-") << ", bank "
                     << truth.bankDeg << " read "
-                    << (record.ZAV_HasBank ? std::to_string(record.ZAV_Measured_HUD_Bank) : "-")
-                    << ", vertical speed " << HudRenderer::DrawnVerticalSpeed(truth.verticalSpeedFpm) << " read "
+                    << (record.ZAV_HasBank ? std::to_string(record.ZAV_Measured_HUD_Bank) : "-") << ", vertical speed "
+                    << HudRenderer::DrawnVerticalSpeed(truth.verticalSpeedFpm) << " read "
                     << (record.ZAV_HasVerticalSpeed ? std::to_string(record.ZAV_Measured_HUD_VerticalSpeed) : "-")
                     << ", throttle " << truth.throttle << " read "
                     << (record.ZAV_HasThrottle ? std::to_string(record.ZAV_Measured_HUD_Throttle) : "-")
@@ -231,7 +238,8 @@ TEST_P(HudSweepSizes, EveryReadingOverTheFlightEnvelope) {
     }
   }
   std::printf(
-      "%d x %d, %d states and %d edge states: worst errors altitude %.2f ft, speed %.3f kt, heading %.3f deg, bank %.3f deg, "
+      "%d x %d, %d states and %d edge states: worst errors altitude %.2f ft, speed %.3f kt, heading %.3f deg, bank "
+      "%.3f deg, "
       "vertical speed %.0f fpm, throttle %.2f, inner gauge %.1f\n",
       width, height, kStates, nEdges, worst.altitude, worst.speed, worst.heading, worst.bank, worst.verticalSpeed,
       worst.throttle, worst.innerGauge);
@@ -263,8 +271,8 @@ TEST_F(HudSweep, TheHudIsFoundAgainAfterTheWindowMovesOrResizes) {
   struct Move {
     int x, y, width, height;
   };
-  for (const Move& move : {Move{300, 200, 1278 + 8, 933 + 28}, Move{0, 0, 1024 + 8, 768 + 28},
-                           Move{500, 100, 1920 + 8, 1080 + 28}}) {
+  for (const Move& move :
+       {Move{300, 200, 1278 + 8, 933 + 28}, Move{0, 0, 1024 + 8, 768 + 28}, Move{500, 100, 1920 + 8, 1080 + 28}}) {
     ASSERT_TRUE(platform::MoveWindow(window.Handle(), move.x, move.y, move.width, move.height));
     window.Show(truth);
     record.ZAV_ClearFlags();
@@ -272,7 +280,8 @@ TEST_F(HudSweep, TheHudIsFoundAgainAfterTheWindowMovesOrResizes) {
     RECT client;
     platform::Desktop().GetClientRectOnScreen(window.Handle(), &client);
     EXPECT_EQ(readers.ZAV_ClientRectOnScreen.ZAV_GetTheValue(), client);
-    EXPECT_EQ(record.ZAV_HUDCentre, (platform::POINT{(client.left + client.right) / 2, (client.top + client.bottom) / 2}));
+    EXPECT_EQ(record.ZAV_HUDCentre,
+              (platform::POINT{(client.left + client.right) / 2, (client.top + client.bottom) / 2}));
     ASSERT_TRUE(record.ZAV_HasAltitude && record.ZAV_HasSpeed && record.ZAV_HasHeading && record.ZAV_HasBank &&
                 record.ZAV_HasVerticalSpeed && record.ZAV_HasThrottle && record.ZAV_HasInnerGauge);
     EXPECT_NEAR(record.ZAV_Measured_HUD_Altitude, truth.altitudeFt, 5.0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenReadingTestWindow.h"
 #include "ZAVLIB/ZAV_ErrorType.h"
 #include "ZAVLIB/ZAV_WriteBitmapFile.h"
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
@@ -15,7 +16,6 @@
 #include "ZAV_MatchCharacters/ZAV_MatchCharacters.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 #include "tests/Support/FailedCheckMessage.h"
-#include "ScreenReadingTestWindow.h"
 
 namespace {
 
@@ -87,20 +87,19 @@ TEST_P(GaugeTest, ReadsTheSignedPositionOfTheNearerMark) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GaugeTest,
-    ::testing::Values(
-        // The midpoint pixel itself green: 0.0 whatever the offset.
-        GaugeCase{"MarkOnTheMidpoint", 10, true, true, 0.0},
-        // 3 above the midpoint, the bottom end 10 below: -3 / 13.
-        GaugeCase{"MarkAbove", 7, true, true, -3.0 / 13.0 * 1000.0 + 77.0},
-        // 4 below, the top end 10 above: 4 / 14.
-        GaugeCase{"MarkBelow", 14, true, true, 4.0 / 14.0 * 1000.0 + 77.0},
-        // No marker: both ends 10 away, d1 >= d2 gives +0.5.
-        GaugeCase{"NoMarker", -1, true, true, 0.5 * 1000.0 + 77.0},
-        // Nothing green up the column: the search runs off the capture.
-        GaugeCase{"NoMarks", -1, false, false, 0.0}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GaugeTest,
+                         ::testing::Values(
+                             // The midpoint pixel itself green: 0.0 whatever the offset.
+                             GaugeCase{"MarkOnTheMidpoint", 10, true, true, 0.0},
+                             // 3 above the midpoint, the bottom end 10 below: -3 / 13.
+                             GaugeCase{"MarkAbove", 7, true, true, -3.0 / 13.0 * 1000.0 + 77.0},
+                             // 4 below, the top end 10 above: 4 / 14.
+                             GaugeCase{"MarkBelow", 14, true, true, 4.0 / 14.0 * 1000.0 + 77.0},
+                             // No marker: both ends 10 away, d1 >= d2 gives +0.5.
+                             GaugeCase{"NoMarker", -1, true, true, 0.5 * 1000.0 + 77.0},
+                             // Nothing green up the column: the search runs off the capture.
+                             GaugeCase{"NoMarks", -1, false, false, 0.0}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ReadScreenHelperTest, GaugeWithMarksThreeAboveAndSevenBelowReadsMinusThreeTenths) {
   TestWindow window(0, 0, 20, 20);
@@ -143,17 +142,16 @@ TEST_P(TapeSearchTest, TestsStartThenSecondThenFirstDirectionOutward) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TapeSearchTest,
-    ::testing::Values(SearchCase{"StartItself", 3, {0, 1, -1}, true, 0},
-                      SearchCase{"SecondDirectionBeforeFirst", 3, {1, -1}, true, 1},
-                      SearchCase{"NearerFirstDirectionBeforeFartherSecond", 3, {-1, 2}, true, -1},
-                      SearchCase{"LimitZeroTestsOneStepDown", 0, {1}, true, 1},
-                      SearchCase{"LimitZeroDoesNotTestUp", 0, {-1}, false, 0},
-                      SearchCase{"LastPassTestsOneMoreDown", 2, {3}, true, 3},
-                      SearchCase{"LastPassStopsAtLimitUp", 2, {-2}, true, -2},
-                      SearchCase{"BeyondTheLimitUpIsNotSeen", 2, {-3}, false, 0}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TapeSearchTest,
+                         ::testing::Values(SearchCase{"StartItself", 3, {0, 1, -1}, true, 0},
+                                           SearchCase{"SecondDirectionBeforeFirst", 3, {1, -1}, true, 1},
+                                           SearchCase{"NearerFirstDirectionBeforeFartherSecond", 3, {-1, 2}, true, -1},
+                                           SearchCase{"LimitZeroTestsOneStepDown", 0, {1}, true, 1},
+                                           SearchCase{"LimitZeroDoesNotTestUp", 0, {-1}, false, 0},
+                                           SearchCase{"LastPassTestsOneMoreDown", 2, {3}, true, 3},
+                                           SearchCase{"LastPassStopsAtLimitUp", 2, {-2}, true, -2},
+                                           SearchCase{"BeyondTheLimitUpIsNotSeen", 2, {-3}, false, 0}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ReadScreenHelperTest, TapeSearchIgnoresGreensThatAreNotGreenEnough) {
   TestWindow window(0, 0, 40, 40);
@@ -173,8 +171,7 @@ TEST_F(ReadScreenHelperTest, TapeSearchIgnoresGreensThatAreNotGreenEnough) {
 // A pure green arc about (cx, cy): the ring of pixels whose distance from the
 // centre lies within half the thickness of the radius, between two angles
 // (degrees, counter-clockwise, y up).
-void DrawArc(platform::Bitmap& bitmap, double cx, double cy, double radius, double thickness, double from,
-             double to) {
+void DrawArc(platform::Bitmap& bitmap, double cx, double cy, double radius, double thickness, double from, double to) {
   for (int y = 0; y < bitmap.Height(); ++y) {
     for (int x = 0; x < bitmap.Width(); ++x) {
       const double dx = x - cx;
@@ -225,8 +222,7 @@ TEST_P(BankWalkerTest, SomeReaderFollowsTheArcToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(AcrossTheCircle, BankWalkerTest,
                          ::testing::Values(-180.0, -170.0, -150.5, -135.0, -120.0, -95.0, -60.0, -45.3, -30.0, -10.0,
-                                           0.0, 2.5, 29.9, 30.0, 45.0, 60.0, 87.0, 90.0, 93.0, 120.0, 150.0,
-                                           179.0));
+                                           0.0, 2.5, 29.9, 30.0, 45.0, 60.0, 87.0, 90.0, 93.0, 120.0, 150.0, 179.0));
 
 TEST_F(ReadScreenHelperTest, BankReaderFailsWhenTheLineIsNotBetweenStartAndEnd) {
   TestWindow window(0, 0, 200, 200);
@@ -276,7 +272,8 @@ TEST_F(ReadScreenHelperTest, RenderWindowGoneDuringABankReadingIsBadGERenderWind
 TEST_F(ReadScreenHelperTest, CaptureFollowsANewSetupOfAnotherSize) {
   TestWindow window(30, 40, 100, 80);
   for (int x = 0; x < 100; ++x) {
-    for (int y = 0; y < 80; ++y) window.Frame().SetPixel(x, y, RGB(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7));
+    for (int y = 0; y < 80; ++y)
+      window.Frame().SetPixel(x, y, RGB(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7));
   }
   window.Show();
   ZAV_ReadScreenHelper reader(&matcher);

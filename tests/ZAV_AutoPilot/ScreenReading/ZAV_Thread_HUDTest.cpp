@@ -33,9 +33,9 @@
 namespace {
 
 using platform::LPARAM;
-using test_support::RunFor;
 using platform::UINT;
 using platform::WPARAM;
+using test_support::RunFor;
 
 // The main window as far as the HUD thread is concerned: it keeps every
 // record and error the thread posts. It lives on the test's thread.
@@ -73,12 +73,10 @@ using FlyingThread = test_support::RecordCountingThread<ZAV_Thread_HUD_Stuff, ZA
 // The simulator's render window at (100, 80), 1024 x 768, showing the HUD.
 class RenderWindow {
  public:
-  explicit RenderWindow(const simulator::HudValues& values)
-      : handle_(platform::CreateWindow(nullptr, "Google Earth")) {
+  explicit RenderWindow(const simulator::HudValues& values) : handle_(platform::CreateWindow(nullptr, "Google Earth")) {
     platform::Desktop().PlaceWindowWithClient(handle_, 100, 80, 1024, 768);
-    platform::Desktop().SetPainter(handle_, [values](platform::Bitmap& client) {
-      simulator::HudRenderer().Render(values, client);
-    });
+    platform::Desktop().SetPainter(
+        handle_, [values](platform::Bitmap& client) { simulator::HudRenderer().Render(values, client); });
   }
   ~RenderWindow() { Close(); }
   void Close() {
@@ -179,7 +177,7 @@ TEST_F(ZAV_Thread_HUDConcurrencyTest, LosingTheHudReachesTheMainWindowAsItsError
   RunFor(2.0);
   EXPECT_EQ(mainWindow_.records.size(), 2u);
   EXPECT_EQ(mainWindow_.errors, (std::vector<int>{ZAV_ERROR_CANT_FIND_HUD, ZAV_ERROR_CANT_FIND_HUD,
-                                                   ZAV_ERROR_CANT_FIND_HUD, ZAV_ERROR_CANT_FIND_HUD}));
+                                                  ZAV_ERROR_CANT_FIND_HUD, ZAV_ERROR_CANT_FIND_HUD}));
   EXPECT_GT(wakeUps_, 0) << "the COM interface thread is asked for the window again";
   EXPECT_EQ(hud_.ZAV_GetState(), ZAV_THREADSTATE_RUNNING);
 }
@@ -292,7 +290,7 @@ TEST_F(ZAV_Thread_HUDConcurrencyTest, AHudNotFoundSoundsTwenty) {
   RunFor(3.0);
   ZAV_BeepsEnabled = false;
   // The opening, 330 Hz and 262 Hz for the digits, the closing tone.
-  const std::vector<platform::Tone> twenty = {{30000, 200}, {262, 200}, {524, 200}, {262, 200}, {524, 200},
+  const std::vector<platform::Tone> twenty = {{30000, 200}, {262, 200}, {524, 200}, {262, 200},  {524, 200},
                                               {30000, 200}, {330, 200}, {262, 200}, {30000, 200}};
   EXPECT_EQ(tones.Tones(), twenty);
 }

@@ -24,8 +24,8 @@ TEST(WorkerThreadsConcurrency, AnHourOnTheSimulatedClockCountsExactly) {
   EXPECT_EQ(result.tickerState, ZAV_THREADSTATE_IDLE);
   EXPECT_EQ(result.cyclerState, ZAV_THREADSTATE_IDLE);
   const Counts& c = result.counts;
-  EXPECT_EQ(c.ticks, 7200);            // every 500 ms
-  EXPECT_EQ(c.presses, 1200);          // every 3 s
+  EXPECT_EQ(c.ticks, 7200);    // every 500 ms
+  EXPECT_EQ(c.presses, 1200);  // every 3 s
   EXPECT_EQ(c.characters, 1200);
   EXPECT_EQ(c.keyDowns, 1200);
   EXPECT_EQ(c.keyUps, 1200);
@@ -35,7 +35,7 @@ TEST(WorkerThreadsConcurrency, AnHourOnTheSimulatedClockCountsExactly) {
   EXPECT_EQ(c.cyclesWoken, 172);
   EXPECT_EQ(c.cyclesTimedOut, 342);
   EXPECT_EQ(c.duplicateCycles, 0);
-  EXPECT_EQ(c.recordsSent, 18001);     // every 200 ms, the last at 3600.2 s
+  EXPECT_EQ(c.recordsSent, 18001);  // every 200 ms, the last at 3600.2 s
   EXPECT_EQ(c.recordsAnswered, 18001);
   EXPECT_EQ(c.tornCopies, 0);
 }
@@ -44,11 +44,10 @@ TEST(WorkerThreadsConcurrency, TwoRunsWriteTheSameEventLog) {
   const Result first = RunSimulated(600'000, true);
   const Result second = RunSimulated(600'000, true);
   ASSERT_GT(first.log.size(), 100000u);
-  EXPECT_TRUE(first.log == second.log) << "the runs part at byte "
-                                       << std::mismatch(first.log.begin(), first.log.end(), second.log.begin(),
-                                                        second.log.end())
-                                              .first -
-                                              first.log.begin();
+  EXPECT_TRUE(first.log == second.log)
+      << "the runs part at byte "
+      << std::mismatch(first.log.begin(), first.log.end(), second.log.begin(), second.log.end()).first -
+             first.log.begin();
   // The log's first events, in order of time and thread.
   EXPECT_EQ(first.log.substr(0, 27), "1000.000000 ticker started\n");
 }

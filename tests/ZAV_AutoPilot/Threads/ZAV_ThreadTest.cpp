@@ -22,8 +22,8 @@ constexpr const char* kThreadFile = "ZAV_AutoPilot/Threads/ZAV_Thread.cpp";
 TEST(ZAV_Thread, GoesRoundTheStatesAndBackToIdle) {
   ZAV_Thread thread;
   EXPECT_EQ(thread.ZAV_GetState(), ZAV_THREADSTATE_IDLE);
-  for (long state : {ZAV_THREADSTATE_STARTING, ZAV_THREADSTATE_RUNNING, ZAV_THREADSTATE_STOPPING,
-                     ZAV_THREADSTATE_STOPPED}) {
+  for (long state :
+       {ZAV_THREADSTATE_STARTING, ZAV_THREADSTATE_RUNNING, ZAV_THREADSTATE_STOPPING, ZAV_THREADSTATE_STOPPED}) {
     thread.ZAV_AdvanceState(state);
     EXPECT_EQ(thread.ZAV_GetState(), state);
   }
@@ -114,8 +114,7 @@ class KeyTarget : public CWnd {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    received.push_back({message, wParam, static_cast<std::uint32_t>(lParam),
-                        std::lround((Now() - start) * 1000.0)});
+    received.push_back({message, wParam, static_cast<std::uint32_t>(lParam), std::lround((Now() - start) * 1000.0)});
     return 0;
   }
 };

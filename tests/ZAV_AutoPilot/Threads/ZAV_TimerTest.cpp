@@ -194,8 +194,8 @@ TEST(ZAV_TimerDeathTest, APostToAVanishedWindowEndsTheProgram) {
         DispatchMessage(&msg);
       },
       test_support::FailedCheck("pZAV_Timer->ZAV_pCWnd_PostMessagesHere->PostMessage(pZAV_Timer->ZAV_MsgId, "
-                               "pZAV_Timer->ZAV_wparam, pZAV_Timer->ZAV_lparam) != 0",
-                               "ZAVLIB/ZAV_Timer.cpp"));
+                                "pZAV_Timer->ZAV_wparam, pZAV_Timer->ZAV_lparam) != 0",
+                                "ZAVLIB/ZAV_Timer.cpp"));
 }
 
 }  // namespace

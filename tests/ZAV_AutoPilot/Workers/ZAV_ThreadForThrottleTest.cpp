@@ -122,7 +122,7 @@ TEST_F(ZAV_ThreadForThrottleConcurrencyTest, HoldsTheKeyUntilTheSimulatorHasWork
       {20, 1, platform::VK_PRIOR, 0.020, 1},             // taken in at once
       {-75, 2, platform::VK_NEXT, 0.050, 2},
       {-1, 3, platform::VK_NEXT, 0.001, 3},
-      {0, kNeverBusy, platform::VK_NEXT, 0.0, 10},       // 0 counts as less power
+      {0, kNeverBusy, platform::VK_NEXT, 0.0, 10},  // 0 counts as less power
   };
   GiveRenderWindow(renderWindow_.m_hWnd);
   for (const Case& c : cases) {
@@ -166,10 +166,10 @@ TEST_F(ZAV_ThreadForThrottleConcurrencyTest, AFailedPressIsReportedAndStillLower
     renderWindow_.others.clear();
     Press(30);
     EXPECT_EQ(mainWindow_.others, (std::vector<Posted>{{ZAV_MSG_THROTTLE_ERROR, static_cast<WPARAM>(c.error), 0}}));
-    EXPECT_EQ(renderWindow_.others,
-              c.keyPressed ? (std::vector<Posted>{{platform::WM_KEYDOWN, platform::VK_PRIOR, 0},
-                                                  {platform::WM_KEYUP, platform::VK_PRIOR, kKeyUp}})
-                           : std::vector<Posted>{});
+    EXPECT_EQ(renderWindow_.others, c.keyPressed
+                                        ? (std::vector<Posted>{{platform::WM_KEYDOWN, platform::VK_PRIOR, 0},
+                                                               {platform::WM_KEYUP, platform::VK_PRIOR, kKeyUp}})
+                                        : std::vector<Posted>{});
     EXPECT_EQ(busy_.ZAV_GetTheValue(), 0);
   }
 }

@@ -30,9 +30,9 @@ bool SameDerivedValues(const ZAV_APIValues& a, const ZAV_APIValues& b) {
   return a.HasAPIAltitude == b.HasAPIAltitude && a.HasAPIGroundAltitude == b.HasAPIGroundAltitude &&
          a.HasAPIHeading == b.HasAPIHeading && a.HasAPIHeightAboveGround == b.HasAPIHeightAboveGround &&
          a.HasAPILatitude == b.HasAPILatitude && a.HasAPILongitude == b.HasAPILongitude &&
-         a.APIAltitude == b.APIAltitude && a.APIGroundAltitude == b.APIGroundAltitude &&
-         a.APIHeading == b.APIHeading && a.APIHeightAboveGround == b.APIHeightAboveGround &&
-         a.APILatitude == b.APILatitude && a.APILongitude == b.APILongitude;
+         a.APIAltitude == b.APIAltitude && a.APIGroundAltitude == b.APIGroundAltitude && a.APIHeading == b.APIHeading &&
+         a.APIHeightAboveGround == b.APIHeightAboveGround && a.APILatitude == b.APILatitude &&
+         a.APILongitude == b.APILongitude;
 }
 
 class ZAV_Thread_COMAPIConcurrencyTest : public ::testing::Test {
@@ -46,7 +46,8 @@ class ZAV_Thread_COMAPIConcurrencyTest : public ::testing::Test {
     com_.CreateThread();
   }
   void TearDown() override {
-    for (platform::CWinThread* thread : std::initializer_list<platform::CWinThread*>{&com_, &flying_, &throttle_, &hud_}) {
+    for (platform::CWinThread* thread :
+         std::initializer_list<platform::CWinThread*>{&com_, &flying_, &throttle_, &hud_}) {
       thread->PostThreadMessage(ZAV_MSG_QUIT_THREAD, 0, 0);
     }
     EXPECT_EQ(platform::WaitForThreads({&com_, &flying_, &throttle_, &hud_}, 5000), platform::WAIT_OBJECT_0);
@@ -344,7 +345,8 @@ TEST_F(ZAV_Thread_COMAPIConcurrencyTest, BeepsMarkTheReadingTheWaitAndTheWakeUp)
   // The reading's scoped beep (600 Hz in, eight-ninths of it out), then the wait's.
   EXPECT_EQ(tones.Tones(), (std::vector<T>{{600, 20}, {533, 20}, {400, 50}}));
   RunFor(10.0);
-  EXPECT_EQ(tones.Tones(), (std::vector<T>{{600, 20}, {533, 20}, {400, 50}, {600, 50}, {600, 20}, {533, 20}, {400, 50}}));
+  EXPECT_EQ(tones.Tones(),
+            (std::vector<T>{{600, 20}, {533, 20}, {400, 50}, {600, 50}, {600, 20}, {533, 20}, {400, 50}}));
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "ZAV_AutoPilot/Workers/ZAV_Thread_MarkerTones.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Simulator/Host/SimulatorHost.h"
-#include "ZAV_Simulator/Model/Simulation.h"
 #include "ZAV_Simulator/Model/Earth.h"
+#include "ZAV_Simulator/Model/Simulation.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ TEST(ZAV_WorkersWithSimulatorConcurrency, TheReadingFindsTheSimulatorAndTheThrot
   EXPECT_NEAR(host.Observe().throttle - throttleBefore, 0.05 * simulator::Simulation::kThrottleRatePerSecond,
               0.01 * simulator::Simulation::kThrottleRatePerSecond);
 
-  for (platform::CWinThread* thread : {static_cast<platform::CWinThread*>(&com), static_cast<platform::CWinThread*>(&throttle)}) {
+  for (platform::CWinThread* thread :
+       {static_cast<platform::CWinThread*>(&com), static_cast<platform::CWinThread*>(&throttle)}) {
     thread->PostThreadMessage(ZAV_MSG_QUIT_THREAD, 0, 0);
   }
   EXPECT_EQ(platform::WaitForThreads({&com, &throttle}, 5000), platform::WAIT_OBJECT_0);

@@ -38,7 +38,8 @@ class FakeApplication final : public IApplicationGE {
 
 HRESULT Create(void** object, const GUID& clsid = CLSID_ApplicationGE, const GUID& iid = IID_IApplicationGE,
                void* outer = nullptr) {
-  return CoCreateInstance(clsid, outer, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER, iid, object);
+  return CoCreateInstance(clsid, outer, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER, iid,
+                          object);
 }
 
 TEST(AutomationTest, WithoutARegisteredServerThereIsNoInterface) {
@@ -90,7 +91,8 @@ TEST(AutomationTest, RefusesOtherClassesInterfacesAndAggregation) {
   EXPECT_EQ(Create(&object, CLSID_ApplicationGE, other), E_NOINTERFACE);
   int outer = 0;
   EXPECT_EQ(Create(&object, CLSID_ApplicationGE, IID_IApplicationGE, &outer), CLASS_E_NOAGGREGATION);
-  EXPECT_EQ(CoCreateInstance(CLSID_ApplicationGE, nullptr, CLSCTX_INPROC_SERVER, IID_IApplicationGE, nullptr), E_POINTER);
+  EXPECT_EQ(CoCreateInstance(CLSID_ApplicationGE, nullptr, CLSCTX_INPROC_SERVER, IID_IApplicationGE, nullptr),
+            E_POINTER);
   EXPECT_EQ(object, nullptr);
   EXPECT_EQ(alive, 0);
   RevokeAutomationServer();

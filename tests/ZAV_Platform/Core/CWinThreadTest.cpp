@@ -40,7 +40,9 @@ class MappedBase : public CWinThread {
 class MappedDerived : public MappedBase {
  public:
   void OnOverridden(WPARAM wParam, LPARAM) { calls.push_back(static_cast<int>(wParam) + 10); }
-  void OnDerivedOnly(WPARAM wParam, LPARAM lParam) { calls.push_back(static_cast<int>(wParam + static_cast<WPARAM>(lParam)) + 100); }
+  void OnDerivedOnly(WPARAM wParam, LPARAM lParam) {
+    calls.push_back(static_cast<int>(wParam + static_cast<WPARAM>(lParam)) + 100);
+  }
   const ThreadMessageMap* GetMessageMap() const override {
     static const ThreadMessageEntry entries[] = {
         ON_THREAD_MESSAGE(kOverridden, &MappedDerived::OnOverridden),

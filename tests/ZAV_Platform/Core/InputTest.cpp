@@ -18,11 +18,16 @@ TEST(MapVirtualKeyA, TranslatesTheKeysTheProgramSends) {
     UINT expected;
   };
   const Case cases[] = {
-      {VK_PRIOR, MAPVK_VK_TO_VSC, 0x49},     {VK_NEXT, MAPVK_VK_TO_VSC, 0x51},
-      {VK_OEM_COMMA, MAPVK_VK_TO_VSC, 0x33}, {VK_OEM_PERIOD, MAPVK_VK_TO_VSC, 0x34},
-      {'G', MAPVK_VK_TO_VSC, 0x22},          {'1', MAPVK_VK_TO_VSC, 0x02},
-      {0x22, MAPVK_VSC_TO_VK, 'G'},          {VK_OEM_COMMA, MAPVK_VK_TO_CHAR, ','},
-      {0x07, MAPVK_VK_TO_VSC, 0},            {'G', 7, 0},
+      {VK_PRIOR, MAPVK_VK_TO_VSC, 0x49},
+      {VK_NEXT, MAPVK_VK_TO_VSC, 0x51},
+      {VK_OEM_COMMA, MAPVK_VK_TO_VSC, 0x33},
+      {VK_OEM_PERIOD, MAPVK_VK_TO_VSC, 0x34},
+      {'G', MAPVK_VK_TO_VSC, 0x22},
+      {'1', MAPVK_VK_TO_VSC, 0x02},
+      {0x22, MAPVK_VSC_TO_VK, 'G'},
+      {VK_OEM_COMMA, MAPVK_VK_TO_CHAR, ','},
+      {0x07, MAPVK_VK_TO_VSC, 0},
+      {'G', 7, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MapVirtualKeyA(c.code, c.mapType), c.expected) << c.code << " " << c.mapType;

@@ -81,11 +81,13 @@ TEST_F(MessageQueueConcurrency, AWindowsMessagesRunItsProcedureOnItsOwnThread) {
   HWND window = 0;
   std::vector<std::pair<DWORD, UINT>> seen;
   owner.OnStart([&] {
-    window = CreateWindow([&](HWND hwnd, UINT message, WPARAM, LPARAM) {
-      EXPECT_EQ(hwnd, window);
-      seen.emplace_back(GetCurrentThreadId(), message);
-      return LRESULT{1};
-    }, "target", WS_CHILD);
+    window = CreateWindow(
+        [&](HWND hwnd, UINT message, WPARAM, LPARAM) {
+          EXPECT_EQ(hwnd, window);
+          seen.emplace_back(GetCurrentThreadId(), message);
+          return LRESULT{1};
+        },
+        "target", WS_CHILD);
   });
   ASSERT_TRUE(owner.CreateThread());
   Sleep(1);

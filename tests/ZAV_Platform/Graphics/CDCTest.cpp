@@ -210,9 +210,9 @@ TEST_F(CDCTest, CopiesGiveWhatEachPixelReadsAloneShows) {
     for (int y = 0; y < 30; ++y) {
       for (int x = 0; x < 40; ++x) {
         const bool inside = x >= c.x && y >= c.y && x < c.x + c.width && y < c.y + c.height;
-        const COLORREF expected = inside ? Copied(*c.source, c.sourceX + x - c.x, c.sourceY + y - c.y,
-                                                  MemoryPicture::kUntouched)
-                                         : MemoryPicture::kUntouched;
+        const COLORREF expected =
+            inside ? Copied(*c.source, c.sourceX + x - c.x, c.sourceY + y - c.y, MemoryPicture::kUntouched)
+                   : MemoryPicture::kUntouched;
         ASSERT_EQ(picture.dc.GetPixel(x, y), expected) << x << ", " << y;
       }
     }
@@ -222,7 +222,7 @@ TEST_F(CDCTest, CopiesGiveWhatEachPixelReadsAloneShows) {
   Bitmap block(40, 30, MemoryPicture::kUntouched);
   ASSERT_TRUE(Desktop().ReadRect(kWindow, 120, 100, 20, 20, block, 0, 0));
   EXPECT_EQ(block.GetPixel(0, 0), window->GetPixel(120, 100));
-  EXPECT_EQ(block.GetPixel(15, 5), CLR_INVALID);  // in the client area, off the screen
+  EXPECT_EQ(block.GetPixel(15, 5), CLR_INVALID);                // in the client area, off the screen
   EXPECT_EQ(block.GetPixel(25, 5), MemoryPicture::kUntouched);  // not asked for
   ReleaseDC(kMiddle, middle);
   ReleaseDC(kWindow, window);
@@ -248,9 +248,9 @@ TEST_F(CDCTest, CopiesBetweenBitmapsAreClippedToBoth) {
     for (int y = 0; y < 12; ++y) {
       for (int x = 0; x < 16; ++x) {
         const bool inside = x >= c.x && y >= c.y && x < c.x + c.width && y < c.y + c.height;
-        const COLORREF expected = inside ? Copied(from.dc, c.sourceX + x - c.x, c.sourceY + y - c.y,
-                                                  MemoryPicture::kUntouched)
-                                         : MemoryPicture::kUntouched;
+        const COLORREF expected =
+            inside ? Copied(from.dc, c.sourceX + x - c.x, c.sourceY + y - c.y, MemoryPicture::kUntouched)
+                   : MemoryPicture::kUntouched;
         ASSERT_EQ(to.dc.GetPixel(x, y), expected) << x << ", " << y;
       }
     }

@@ -113,8 +113,8 @@ TEST(DesktopCompositorTest, ACaptureIsLeftToPaintOnlyWhenOneStalePictureShowsOve
     if (c.readFirst) {
       screen.compositor.GetScreenPixel(0, 0);
     }
-    const auto capture = screen.compositor.DeferRead(c.window, c.read.left, c.read.top, c.read.Width(),
-                                                     c.read.Height(), 200, 200, 0, 0);
+    const auto capture =
+        screen.compositor.DeferRead(c.window, c.read.left, c.read.top, c.read.Width(), c.read.Height(), 200, 200, 0, 0);
     EXPECT_EQ(capture.has_value(), c.deferred) << c.name;
     EXPECT_EQ(taken, c.deferred ? 1 : 0) << c.name;
     if (capture) {

@@ -29,10 +29,10 @@ struct Seen {
   platform::RECT client;
   int greenPixels = 0;  // pure green where the client area is on the screen
   platform::COLORREF centre = platform::CLR_INVALID;
-  bool automationAnswers = false;   // the application object made at the start
-  bool automationCreates = false;   // a new one
-  bool processTimesMove = false;    // over 100 ms
-  bool throttleTaken = false;       // Page Up held 100 ms
+  bool automationAnswers = false;  // the application object made at the start
+  bool automationCreates = false;  // a new one
+  bool processTimesMove = false;   // over 100 ms
+  bool throttleTaken = false;      // Page Up held 100 ms
 };
 
 Seen Look(SimulatorHost& host, platform::IApplicationGE* first) {
@@ -67,8 +67,8 @@ Seen Look(SimulatorHost& host, platform::IApplicationGE* first) {
   platform::Sleep(10);
   platform::GetProcessTimes(handle, nullptr, nullptr, &kernel[1], &user[1]);
   platform::CloseHandle(handle);
-  seen.processTimesMove = kernel[0].dwLowDateTime != kernel[1].dwLowDateTime ||
-                          user[0].dwLowDateTime != user[1].dwLowDateTime;
+  seen.processTimesMove =
+      kernel[0].dwLowDateTime != kernel[1].dwLowDateTime || user[0].dwLowDateTime != user[1].dwLowDateTime;
   seen.throttleTaken = host.Observe().throttle > throttle;
   return seen;
 }

@@ -11,8 +11,8 @@ TEST(RenderWindowInputTest, StickFollowsThePointsOffsetFromTheHudCentre) {
     double x, y;
   };
   // 1024 x 768: the centre is (512, 384); half the width or height is full deflection.
-  const Case cases[] = {{{512, 384}, 0, 0},   {{768, 384}, 0.5, 0},  {{0, 384}, -1, 0},
-                        {{512, 576}, 0, 0.5}, {{512, 0}, 0, -1},     {{1024, 768}, 1, 1}};
+  const Case cases[] = {{{512, 384}, 0, 0},   {{768, 384}, 0.5, 0}, {{0, 384}, -1, 0},
+                        {{512, 576}, 0, 0.5}, {{512, 0}, 0, -1},    {{1024, 768}, 1, 1}};
   for (const Case& c : cases) {
     const StickPosition stick = StickFromPoint(c.point, 1024, 768);
     EXPECT_DOUBLE_EQ(stick.x, c.x) << c.point.x;
@@ -51,7 +51,8 @@ TEST(RenderWindowInputTest, TranslatesTheSimulatorsKeysAndClicksOnly) {
     EXPECT_EQ(input->key, c.control);
     EXPECT_EQ(input->time, 12.5);
   }
-  const auto click = TranslateRenderWindowMessage(platform::WM_LBUTTONDOWN, 0, platform::MAKELPARAM(600, 350), 3.0, 800, 700);
+  const auto click =
+      TranslateRenderWindowMessage(platform::WM_LBUTTONDOWN, 0, platform::MAKELPARAM(600, 350), 3.0, 800, 700);
   ASSERT_TRUE(click.has_value());
   EXPECT_EQ(click->kind, ControlInput::Kind::Stick);
   EXPECT_DOUBLE_EQ(click->stickX, 0.5);

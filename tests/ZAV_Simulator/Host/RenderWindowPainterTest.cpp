@@ -38,7 +38,8 @@ bool ShowsPartsOf(const platform::Bitmap& painted, const platform::Bitmap& whole
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       bool inside = false;
-      for (const platform::RECT& a : areas) inside = inside || (x >= a.left && x < a.right && y >= a.top && y < a.bottom);
+      for (const platform::RECT& a : areas)
+        inside = inside || (x >= a.left && x < a.right && y >= a.top && y < a.bottom);
       if (painted.GetPixel(x, y) != (inside ? whole.GetPixel(x, y) : kUntouched)) return false;
     }
   }

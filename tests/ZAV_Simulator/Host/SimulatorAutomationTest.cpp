@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -100,7 +100,8 @@ TEST(SimulatorAutomationTest, PositionEstimateRecoversTheAircraftWhereverItFlies
     }
   }
   char worstText[80];
-  std::snprintf(worstText, sizeof worstText, "%.3g ft in altitude, %.3g ft in position", worst.altitudeFt, worst.positionFt);
+  std::snprintf(worstText, sizeof worstText, "%.3g ft in altitude, %.3g ft in position", worst.altitudeFt,
+                worst.positionFt);
   RecordProperty("WorstErrors", worstText);
   EXPECT_LT(worst.headingDeg, 0.5);
 }
@@ -110,8 +111,9 @@ TEST(SimulatorAutomationTest, AnswersThroughComAndStopsAnsweringWhenCut) {
   RegisterSimulatorAutomation(link);
   ASSERT_EQ(platform::CoInitialize(nullptr), platform::S_OK);
   void* object = nullptr;
-  ASSERT_EQ(platform::CoCreateInstance(platform::CLSID_ApplicationGE, nullptr, 7, platform::IID_IApplicationGE, &object),
-            platform::S_OK);
+  ASSERT_EQ(
+      platform::CoCreateInstance(platform::CLSID_ApplicationGE, nullptr, 7, platform::IID_IApplicationGE, &object),
+      platform::S_OK);
   ComPtr<platform::IApplicationGE> application(static_cast<platform::IApplicationGE*>(object));
   platform::HWND window = 0;
   int major = 0, minor = 0, build = 0;
@@ -136,8 +138,9 @@ TEST(SimulatorAutomationTest, AnswersThroughComAndStopsAnsweringWhenCut) {
   EXPECT_FALSE(camera);
   EXPECT_NE(application->GetRenderHwnd(&window), platform::S_OK);
   object = nullptr;
-  EXPECT_NE(platform::CoCreateInstance(platform::CLSID_ApplicationGE, nullptr, 7, platform::IID_IApplicationGE, &object),
-            platform::S_OK);
+  EXPECT_NE(
+      platform::CoCreateInstance(platform::CLSID_ApplicationGE, nullptr, 7, platform::IID_IApplicationGE, &object),
+      platform::S_OK);
   EXPECT_EQ(object, nullptr);
   application.Reset();
   platform::CoUninitialize();

@@ -31,8 +31,8 @@ SimulatorHostOptions InFlight(AircraftType type, double speedKt) {
 
 void Click(platform::HWND window, platform::POINT point) {
   const platform::LPARAM at = platform::MAKELPARAM(point.x, point.y);
-  for (platform::UINT message : {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, platform::WM_LBUTTONDOWN,
-                                 platform::WM_LBUTTONUP}) {
+  for (platform::UINT message :
+       {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP}) {
     PostMessage(window, message, 0, at);
   }
 }
@@ -138,8 +138,9 @@ TEST(SimulatorHostConcurrency, AnswersAutomationAndShowsItsWorkInProcessTimes) {
     window = host.RenderWindow();
     ASSERT_EQ(platform::CoInitialize(nullptr), platform::S_OK);
     void* object = nullptr;
-    ASSERT_EQ(platform::CoCreateInstance(platform::CLSID_ApplicationGE, nullptr, 7, platform::IID_IApplicationGE, &object),
-              platform::S_OK);
+    ASSERT_EQ(
+        platform::CoCreateInstance(platform::CLSID_ApplicationGE, nullptr, 7, platform::IID_IApplicationGE, &object),
+        platform::S_OK);
     platform::ComPtr<platform::IApplicationGE> application(static_cast<platform::IApplicationGE*>(object));
     platform::HWND render = 0;
     EXPECT_EQ(application->GetRenderHwnd(&render), platform::S_OK);

@@ -6,8 +6,8 @@ namespace simulator {
 namespace {
 
 TEST(EarthTest, LatitudeAndLongitudeSurviveTheRoundTripEverywhere) {
-  const LatLon points[] = {{0, 0}, {51.4775, -0.4617}, {-33.9, 151.2}, {89.9999, 45}, {-89.9999, -120},
-                           {10, 179.9999}, {10, -179.9999}, {0, 180}};
+  const LatLon points[] = {{0, 0},           {51.4775, -0.4617}, {-33.9, 151.2},  {89.9999, 45},
+                           {-89.9999, -120}, {10, 179.9999},     {10, -179.9999}, {0, 180}};
   for (const LatLon& p : points) {
     const LatLon back = ToLatLon(UnitVector(p.latitude, p.longitude));
     EXPECT_NEAR(back.latitude, p.latitude, 1e-9);

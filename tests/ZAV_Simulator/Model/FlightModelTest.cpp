@@ -56,8 +56,10 @@ TEST(FlightModelTest, TheTrimFromPlaceInFlightHoldsLevelFlight) {
     AircraftType type;
     double speedKt, altitudeFt;
   };
-  const Case cases[] = {{AircraftType::SR22, 120, 3000}, {AircraftType::SR22, 80, 8000},
-                        {AircraftType::F16, 300, 10000}, {AircraftType::F16, 180, 2000},
+  const Case cases[] = {{AircraftType::SR22, 120, 3000},
+                        {AircraftType::SR22, 80, 8000},
+                        {AircraftType::F16, 300, 10000},
+                        {AircraftType::F16, 180, 2000},
                         {AircraftType::Other, 250, 5000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << AircraftTypeName(c.type) << " at " << c.speedKt << " kt");
@@ -303,7 +305,6 @@ TEST(FlightModelTest, TheGearTravelsInItsTransitTimeAndStaysDownOnTheWheels) {
   Fly(fixed, controls, 1.0);
   EXPECT_TRUE(fixed.Snapshot().gearDown);
 }
-
 
 // A bounce is the same landing: its sink is the hardest contact, not the
 // gentle one the aircraft settles with.

@@ -29,8 +29,8 @@ TEST(PerformanceTrialsTest, EveryAircraftMeetsItsFiguresBarTheKnownMisses) {
     EXPECT_TRUE(std::any_of(figures.begin(), figures.end(), [type](const auto& f) { return f.aircraft == type; }));
   }
   for (const PerformanceFigure& f : figures) {
-    EXPECT_EQ(f.Met(), !KnownToMiss(f)) << AircraftTypeName(f.aircraft) << ", " << f.figure << ": "
-                                        << f.TargetText() << ", measured " << f.measured;
+    EXPECT_EQ(f.Met(), !KnownToMiss(f)) << AircraftTypeName(f.aircraft) << ", " << f.figure << ": " << f.TargetText()
+                                        << ", measured " << f.measured;
   }
 }
 
@@ -44,17 +44,12 @@ TEST(PerformanceTrialsTest, EachKindOfTargetIsJudgedAsItsTextSays) {
   };
   // Targets 100, and 100 to 120 for between.
   const Case cases[] = {
-      {K::About, 115, true, "about 100 fpm \u00b115%"},
-      {K::About, 116, false, "about 100 fpm \u00b115%"},
-      {K::About, 85, true, "about 100 fpm \u00b115%"},
-      {K::About, 84, false, "about 100 fpm \u00b115%"},
-      {K::AtLeast, 100, true, "at least 100 fpm"},
-      {K::AtLeast, 500, true, "at least 100 fpm"},
+      {K::About, 115, true, "about 100 fpm \u00b115%"},   {K::About, 116, false, "about 100 fpm \u00b115%"},
+      {K::About, 85, true, "about 100 fpm \u00b115%"},    {K::About, 84, false, "about 100 fpm \u00b115%"},
+      {K::AtLeast, 100, true, "at least 100 fpm"},        {K::AtLeast, 500, true, "at least 100 fpm"},
       {K::AtLeast, 94.7, false, "at least 100 fpm"},  // short is short, however little
-      {K::Between, 100, true, "between 100 and 120 fpm"},
-      {K::Between, 120, true, "between 100 and 120 fpm"},
-      {K::Between, 99, false, "between 100 and 120 fpm"},
-      {K::Between, 121, false, "between 100 and 120 fpm"},
+      {K::Between, 100, true, "between 100 and 120 fpm"}, {K::Between, 120, true, "between 100 and 120 fpm"},
+      {K::Between, 99, false, "between 100 and 120 fpm"}, {K::Between, 121, false, "between 100 and 120 fpm"},
   };
   for (const Case& c : cases) {
     PerformanceFigure f;

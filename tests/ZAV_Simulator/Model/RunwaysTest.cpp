@@ -75,9 +75,15 @@ TEST(RunwaysTest, TheReciprocalsDesignatorIsEighteenOnAndUnknownDesignatorsStill
     const char* reciprocal;
   };
   const Case cases[] = {
-      {"EGLL 27", "EGLL 09"}, {"KDEN 35", "KDEN 17"}, {"NFFN 02", "NFFN 20"}, {"ABCD 18", "ABCD 36"},
-      {"ABCD 36", "ABCD 18"}, {"Test", "Test reciprocal"},  {"ABCD 37", "ABCD 37 reciprocal"},
-      {"ABCD 9", "ABCD 9 reciprocal"}, {"ABCD 27L", "ABCD 27L reciprocal"},
+      {"EGLL 27", "EGLL 09"},
+      {"KDEN 35", "KDEN 17"},
+      {"NFFN 02", "NFFN 20"},
+      {"ABCD 18", "ABCD 36"},
+      {"ABCD 36", "ABCD 18"},
+      {"Test", "Test reciprocal"},
+      {"ABCD 37", "ABCD 37 reciprocal"},
+      {"ABCD 9", "ABCD 9 reciprocal"},
+      {"ABCD 27L", "ABCD 27L reciprocal"},
   };
   for (const Case& c : cases) {
     const Runway runway{c.name, 10, 20, 0, 90, 5000};

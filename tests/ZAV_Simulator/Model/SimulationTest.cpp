@@ -24,10 +24,10 @@ Simulation Flying(AircraftType type, double speedKt, double altitudeFt = 3000.0)
 }
 
 bool SameBits(const TruthSnapshot& a, const TruthSnapshot& b) {
-  const double av[] = {a.latitude, a.longitude, a.altitudeFt, a.headingDeg, a.pitchDeg, a.bankDeg,
-                       a.airspeedKt, a.groundSpeedKt, a.verticalSpeedFpm, a.throttle, a.gearPosition};
-  const double bv[] = {b.latitude, b.longitude, b.altitudeFt, b.headingDeg, b.pitchDeg, b.bankDeg,
-                       b.airspeedKt, b.groundSpeedKt, b.verticalSpeedFpm, b.throttle, b.gearPosition};
+  const double av[] = {a.latitude,   a.longitude,     a.altitudeFt,       a.headingDeg, a.pitchDeg,    a.bankDeg,
+                       a.airspeedKt, a.groundSpeedKt, a.verticalSpeedFpm, a.throttle,   a.gearPosition};
+  const double bv[] = {b.latitude,   b.longitude,     b.altitudeFt,       b.headingDeg, b.pitchDeg,    b.bankDeg,
+                       b.airspeedKt, b.groundSpeedKt, b.verticalSpeedFpm, b.throttle,   b.gearPosition};
   return std::memcmp(av, bv, sizeof av) == 0 && a.steps == b.steps && a.onGround == b.onGround;
 }
 
@@ -218,8 +218,8 @@ TEST(SimulationTest, TurnsCoordinatedAtTheRateItsBankAndPullGive) {
     const double speed = a.trueAirspeedKt * kFeetPerSecondPerKnot;
     const double path = pathOf(a);
     const double pathRate = (pathOf(b) - path) / 0.1;
-    const double expected =
-        Degrees(std::tan(Radians(a.bankDeg)) * (kGravityFtPerS2 * std::cos(path) + speed * pathRate) / (speed * std::cos(path)));
+    const double expected = Degrees(std::tan(Radians(a.bankDeg)) *
+                                    (kGravityFtPerS2 * std::cos(path) + speed * pathRate) / (speed * std::cos(path)));
     const double measured = WrapDegrees180(b.headingDeg - a.headingDeg) / 0.1;
     EXPECT_GT(a.bankDeg, 20.0);
     EXPECT_NEAR(measured, expected, 0.03 * std::abs(expected)) << t;

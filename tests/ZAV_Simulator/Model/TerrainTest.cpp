@@ -107,8 +107,8 @@ TEST(TerrainTest, IsMostlyGentleWithSomeHighGroundAndNoSea) {
     }
   }
   std::sort(slopes.begin(), slopes.end());
-  EXPECT_LT(slopes[slopes.size() / 2], 0.03);       // typical ground: a few percent at most
-  EXPECT_LT(slopes.back(), 0.5);                    // nowhere a cliff
+  EXPECT_LT(slopes[slopes.size() / 2], 0.03);  // typical ground: a few percent at most
+  EXPECT_LT(slopes.back(), 0.5);               // nowhere a cliff
   EXPECT_GT(highest, 6000);
   EXPECT_GE(lowest, 0.0);
 }

@@ -36,8 +36,8 @@ TEST(HudLayoutTest, TheSmallestWindowKeepsTheFineMarksOutOfTheLabelArea) {
 // Tapes: 100 ft and 10 kt take whole numbers of pixels, the pointer lies
 // above the setup's start row, and the setup's mark column crosses every mark.
 TEST(HudLayoutTest, TapesSuitTheTapeSetup) {
-  for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{HudLayout::kMinimumSide, HudLayout::kMinimumSide},
-                             std::pair{2560, 1440}}) {
+  for (const auto& [w, h] :
+       {std::pair{1024, 768}, std::pair{HudLayout::kMinimumSide, HudLayout::kMinimumSide}, std::pair{2560, 1440}}) {
     const HudLayout layout(w, h);
     const int startRow = layout.ScaleTape(0, 215).y;
     for (const HudLayout::Tape* tape : {&layout.Altitude(), &layout.Speed()}) {

@@ -127,8 +127,7 @@ std::optional<double> ReadTape(const Bitmap& window, const HudReaderModel::Tape&
   if (!found) return std::nullopt;
   const auto n = HudReaderModel::ReadNumber(c, found->x + t.dlx, found->x + t.drx, found->y + t.dty, found->y + t.dby);
   if (!n) return std::nullopt;
-  return *n * t.multiplier +
-         static_cast<double>((found->x - t.refX) + (found->y - t.refY)) / t.pixelsPerStep * t.scale;
+  return *n * t.multiplier + static_cast<double>((found->x - t.refX) + (found->y - t.refY)) / t.pixelsPerStep * t.scale;
 }
 
 std::optional<double> ReadGauge(const Bitmap& window, const HudReaderModel::Gauge& g) {
@@ -381,8 +380,20 @@ bool HudReaderModel::Setup(const Bitmap& w) {
 
   const Pt h1 = Scale(w, 798, 620, 357, 114);
   const Pt h2 = Scale(w, 798, 620, 441, 114);
-  heading_ = {h1.x, h2.x, h1.y - 12, h1.y + 12, (h2.x - h1.x) / 2, 10, (h2.x - h1.x) / 2,
-              (h1.x - h2.x) / 4, (h2.x - h1.x) / 4, -12, 12, 10.0, h2.x - h1.x, -41.0};
+  heading_ = {h1.x,
+              h2.x,
+              h1.y - 12,
+              h1.y + 12,
+              (h2.x - h1.x) / 2,
+              10,
+              (h2.x - h1.x) / 2,
+              (h1.x - h2.x) / 4,
+              (h2.x - h1.x) / 4,
+              -12,
+              12,
+              10.0,
+              h2.x - h1.x,
+              -41.0};
   const Pt f1 = Scale(w, 798, 620, 374, 100);
   const Pt f2 = Scale(w, 798, 620, 424, 100);
   headingFine_ = {f1.x, f2.x, f1.y, f2.y, -1, 0, 1, 0, -10.0, 0.0};

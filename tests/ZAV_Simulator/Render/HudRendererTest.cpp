@@ -23,8 +23,12 @@ struct Size {
   int height;
 };
 
-constexpr Size kSizes[] = {{1024, 768}, {1278, 933}, {1920, 1080}, {2560, 1440},
-                           {HudLayout::kMinimumSide, HudLayout::kMinimumSide}, {860, HudLayout::kMinimumSide},
+constexpr Size kSizes[] = {{1024, 768},
+                           {1278, 933},
+                           {1920, 1080},
+                           {2560, 1440},
+                           {HudLayout::kMinimumSide, HudLayout::kMinimumSide},
+                           {860, HudLayout::kMinimumSide},
                            {HudLayout::kMinimumSide, 900}};
 
 double AngleError(double a, double b) {
@@ -66,8 +70,8 @@ void Check(const HudValues& v, const Readings& r, Worst* worst) {
     ADD_FAILURE() << "a reading failed: alt " << r.altitude.has_value() << " speed " << r.speed.has_value()
                   << " heading " << r.heading.has_value() << " bank " << r.bank.has_value() << " throttle "
                   << r.throttle.has_value() << " inner " << r.innerGauge.has_value() << " vs "
-                  << r.verticalSpeed.has_value() << " at alt " << v.altitudeFt << " speed " << v.speedKt
-                  << " heading " << v.headingDeg << " bank " << v.bankDeg << " vs " << v.verticalSpeedFpm;
+                  << r.verticalSpeed.has_value() << " at alt " << v.altitudeFt << " speed " << v.speedKt << " heading "
+                  << v.headingDeg << " bank " << v.bankDeg << " vs " << v.verticalSpeedFpm;
     return;
   }
   worst->altitude = std::max(worst->altitude, std::abs(*r.altitude - v.altitudeFt));
@@ -116,8 +120,9 @@ TEST(HudRendererTest, TheReadersReadWhatIsDrawnAtEverySupportedSize) {
     EXPECT_LE(worst.bank, 1.0);
     EXPECT_LE(worst.throttle, 10.0);
     EXPECT_LE(worst.inner, 3109.0 / 100);
-    RecordProperty("worst_" + std::to_string(size.width) + "x" + std::to_string(size.height), testing::PrintToString(std::vector<double>{worst.altitude, worst.speed, worst.heading,
-                                                                       worst.bank, worst.throttle, worst.inner}));
+    RecordProperty("worst_" + std::to_string(size.width) + "x" + std::to_string(size.height),
+                   testing::PrintToString(std::vector<double>{worst.altitude, worst.speed, worst.heading, worst.bank,
+                                                              worst.throttle, worst.inner}));
   }
 }
 
@@ -130,9 +135,15 @@ TEST(HudRendererTest, EdgeValuesReadCorrectly) {
     double altitude, speed, heading, bank, vs, throttle, elevator;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 0, 500, 0},           {-120, 2, 359.9, 180, -9999, 0, -1}, {99.9, 9.9, 15, -180, 99999, 1000, 1},
-      {45000, 649, 345, 60, -1, 499, 0.01}, {1234, 135, 5, -60, 1, 501, -0.01}, {-1, 0.4, 180, 90, -500, 250, 0.5},
-      {20, 5, 270, -90, 25, 750, -0.5},  {5550, 95, 90, 135, 4321, 10, 0.99},  {7770, 333, 123.4, -135, -4321, 990, -0.99},
+      {0, 0, 0, 0, 0, 500, 0},
+      {-120, 2, 359.9, 180, -9999, 0, -1},
+      {99.9, 9.9, 15, -180, 99999, 1000, 1},
+      {45000, 649, 345, 60, -1, 499, 0.01},
+      {1234, 135, 5, -60, 1, 501, -0.01},
+      {-1, 0.4, 180, 90, -500, 250, 0.5},
+      {20, 5, 270, -90, 25, 750, -0.5},
+      {5550, 95, 90, 135, 4321, 10, 0.99},
+      {7770, 333, 123.4, -135, -4321, 990, -0.99},
   };
   const HudRenderer renderer;
   for (const Size size : {kSizes[0], kSizes[3], kSizes[4]}) {
@@ -333,7 +344,7 @@ TEST(HudRendererTest, APartPaintedAloneIsThatPartOfTheWholePicture) {
       for (int k = 0; k < 30; ++k) {
         auto between = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
         // Most of them about a HUD element, where clipping has the most to get right.
-        const platform::POINT near = k % 2 == 0 ? layout.Centre()
+        const platform::POINT near = k % 2 == 0   ? layout.Centre()
                                      : k % 4 == 1 ? platform::POINT{layout.Altitude().lineX, layout.Altitude().pointerY}
                                                   : platform::POINT{between(0, size.width), between(0, size.height)};
         const int spread = k % 3 == 0 ? 1 : between(1, size.height / 2);

@@ -98,14 +98,14 @@ TEST(SceneRendererTest, APartIsPaintedAsTheWholePictureHasIt) {
   constexpr int kHeight = 240;
   constexpr platform::COLORREF kUntouched = platform::RGB(1, 2, 3);
   const platform::RECT kAreas[] = {
-      {0, 0, 1, kHeight},              // one column at the left edge
-      {kWidth - 1, 0, kWidth, kHeight},  // the last column, past the last pair
-      {1, 100, 2, 140},                // one column at an odd place
-      {7, 30, 70, 31},                 // one row, odd start and odd width
-      {8, 30, 70, 31},                 // the same row from an even start
-      {-50, -20, 40, 60},              // past the top left corner
+      {0, 0, 1, kHeight},                    // one column at the left edge
+      {kWidth - 1, 0, kWidth, kHeight},      // the last column, past the last pair
+      {1, 100, 2, 140},                      // one column at an odd place
+      {7, 30, 70, 31},                       // one row, odd start and odd width
+      {8, 30, 70, 31},                       // the same row from an even start
+      {-50, -20, 40, 60},                    // past the top left corner
       {300, 200, kWidth + 90, kHeight + 5},  // past the bottom right corner
-      {160, 0, 163, kHeight},          // a narrow band down through the horizon
+      {160, 0, 163, kHeight},                // a narrow band down through the horizon
   };
   for (const SceneCase& c : kCases) {
     const HudValues v = ViewOf(c);

@@ -36,7 +36,9 @@ class NumberSliderTest : public controls_test::OffscreenTest {
     slider->Logic().ZAV_PostMessagesHere = ZAV_ReportTarget(owner.Window(), kNewValue, kPlaceholderId);
     dialog.show();
   }
-  Report Packed(std::int32_t value, std::int32_t fine) { return {kNewValue, kPlaceholderId, Logic::ZAV_Pack(value, fine)}; }
+  Report Packed(std::int32_t value, std::int32_t fine) {
+    return {kNewValue, kPlaceholderId, Logic::ZAV_Pack(value, fine)};
+  }
 };
 
 TEST_F(NumberSliderTest, TheEntryTheSlidersAndARightClickAllReportThePackedValue) {
@@ -52,7 +54,8 @@ TEST_F(NumberSliderTest, TheEntryTheSlidersAndARightClickAllReportThePackedValue
   QTest::mouseClick(slider, Qt::RightButton, {}, QPoint(2, 2));
   EXPECT_EQ(slider->Entry()->Edit()->text(), "0");
   EXPECT_EQ(slider->Fine()->value(), 0);
-  EXPECT_EQ(owner.Take(), (std::vector<Report>{Packed(4, 0), Packed(42, 0), Packed(43, 0), Packed(43, 6), Packed(0, 0)}));
+  EXPECT_EQ(owner.Take(),
+            (std::vector<Report>{Packed(4, 0), Packed(42, 0), Packed(43, 0), Packed(43, 6), Packed(0, 0)}));
 }
 
 TEST_F(NumberSliderTest, ARightClickOnASliderResetsToo) {

@@ -115,10 +115,10 @@ TEST_F(FlightPlanDialogTest, IsAModelessDialogWithEveryControlInItsOwnPlace) {
   EXPECT_EQ(owners, dialog.data());
   EXPECT_EQ(dialog->windowTitle(), "Ornavel Flight Plan");
   EXPECT_FALSE(dialog->isModal());
-  const char* controls[] = {"openFile",      "fileName",    "fileList",      "close",       "etaLabel",
-                            "eta",           "repeat",      "addOneAtStart", "addOneAtEnd", "addAllAtStart",
-                            "addAllAtEnd",   "deleteOne",   "deleteAll",     "moveUp",      "moveDown",
-                            "start",         "startAtMarked", "stop",        "flightPlanGroup", "planList"};
+  const char* controls[] = {"openFile",    "fileName",      "fileList",      "close",           "etaLabel",
+                            "eta",         "repeat",        "addOneAtStart", "addOneAtEnd",     "addAllAtStart",
+                            "addAllAtEnd", "deleteOne",     "deleteAll",     "moveUp",          "moveDown",
+                            "start",       "startAtMarked", "stop",          "flightPlanGroup", "planList"};
   std::vector<QWidget*> widgets;
   for (const char* name : controls) {
     QWidget* widget = Find<QWidget>(name);
@@ -133,8 +133,7 @@ TEST_F(FlightPlanDialogTest, IsAModelessDialogWithEveryControlInItsOwnPlace) {
         EXPECT_TRUE(widgets[a]->geometry().contains(widgets[b]->geometry()));
         continue;
       }
-      EXPECT_FALSE(widgets[a]->geometry().intersects(widgets[b]->geometry()))
-          << controls[a] << " and " << controls[b];
+      EXPECT_FALSE(widgets[a]->geometry().intersects(widgets[b]->geometry())) << controls[a] << " and " << controls[b];
     }
   }
   // Left to right: the file's side, the buttons between, the plan's side.

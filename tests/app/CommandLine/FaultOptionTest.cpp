@@ -42,9 +42,10 @@ TEST(FaultOptionTest, ABadFaultIsRefusedWithWhatIsWrongAndTheOldValueKept) {
     const char* message;
   };
   const Case cases[] = {
-      {"hudoff@10", "\"hudoff\" is not a fault (closed, moved, moved-back, resized, resized-back, covered, "
-                    "uncovered, minimised, restored, hud-off, hud-on, automation-gone, automation-back, "
-                    "times-frozen, times-running, input-dropped, input-taken)"},
+      {"hudoff@10",
+       "\"hudoff\" is not a fault (closed, moved, moved-back, resized, resized-back, covered, "
+       "uncovered, minimised, restored, hud-off, hud-on, automation-gone, automation-back, "
+       "times-frozen, times-running, input-dropped, input-taken)"},
       {"hud-off", "\"hud-off\" is not WHAT@SECONDS (a fault, an @ and the seconds of the flight)"},
       {"hud-off@soon", "the time of hud-off: \"soon\" is not a number"},
       {"hud-off@-5", "the time of hud-off -5 is out of range (0 to 36000)"},

@@ -53,9 +53,9 @@ TEST(NumberOptionTest, RangeIsCheckedAtBothEndsAndSaidAsTheHelpSaysIt) {
     const char* problem;
   };
   int w = 0;
-  for (const Case& c : {Case{"659", ""}, Case{"2360", ""}, Case{"658", "658 is out of range (659 to 2360)"},
-                        Case{"2361", "2361 is out of range (659 to 2360)"},
-                        Case{"3e9", "3e9 is out of range (659 to 2360)"}}) {
+  for (const Case& c :
+       {Case{"659", ""}, Case{"2360", ""}, Case{"658", "658 is out of range (659 to 2360)"},
+        Case{"2361", "2361 is out of range (659 to 2360)"}, Case{"3e9", "3e9 is out of range (659 to 2360)"}}) {
     EXPECT_EQ(width.Parse(c.text, w), c.problem) << c.text;
   }
   EXPECT_EQ(w, 2360);

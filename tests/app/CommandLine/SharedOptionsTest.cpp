@@ -13,10 +13,9 @@ TEST(SharedOptionsTest, NamesInAnyCaseComeBackAsTheProgramWritesThem) {
     const char* text;
     simulator::AircraftType type;
   };
-  for (const AircraftCase& c : {AircraftCase{"sr22", simulator::AircraftType::SR22},
-                                AircraftCase{"F-16", simulator::AircraftType::F16},
-                                AircraftCase{"f-16", simulator::AircraftType::F16},
-                                AircraftCase{"OTHER", simulator::AircraftType::Other}}) {
+  for (const AircraftCase& c :
+       {AircraftCase{"sr22", simulator::AircraftType::SR22}, AircraftCase{"F-16", simulator::AircraftType::F16},
+        AircraftCase{"f-16", simulator::AircraftType::F16}, AircraftCase{"OTHER", simulator::AircraftType::Other}}) {
     simulator::AircraftType type{};
     EXPECT_EQ(options::kAircraft.Parse(c.text, type), "") << c.text;
     EXPECT_EQ(type, c.type) << c.text;

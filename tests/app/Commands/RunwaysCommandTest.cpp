@@ -139,9 +139,9 @@ TEST(RunwaysCommandTest, ListsEveryRunwayWithLinesAFlightPlanReadsBackAsTheRunwa
 }
 
 TEST(RunwaysCommandTest, TheSummaryHoldsTheSameRunwaysAndLines) {
-  const std::string json = (std::filesystem::temp_directory_path() /
-                            ("ornavel-runways-test-" + std::to_string(getpid()) + ".json"))
-                               .string();
+  const std::string json =
+      (std::filesystem::temp_directory_path() / ("ornavel-runways-test-" + std::to_string(getpid()) + ".json"))
+          .string();
   const Outcome run = RunWith({"runways", "--summary-json", json});
   ASSERT_EQ(run.status, 0) << run.err;
   std::ifstream file(json);

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "ZAV_Platform/Core/Speaker.h"
@@ -47,8 +47,7 @@ int LinesIn(const std::filesystem::path& file) {
 }
 
 bool Heard(const std::vector<platform::Tone>& played) {
-  return std::search(played.begin(), played.end(), std::begin(kFallingTones), std::end(kFallingTones)) !=
-         played.end();
+  return std::search(played.begin(), played.end(), std::begin(kFallingTones), std::end(kFallingTones)) != played.end();
 }
 
 TEST(FaultFlightTest, EachFaultDisengagesWithTheTonesOrIsFlownThroughAndTheFlightEndsWithEveryLineRecorded) {
@@ -57,9 +56,9 @@ TEST(FaultFlightTest, EachFaultDisengagesWithTheTonesOrIsFlownThroughAndTheFligh
     bool disengages;  // else the autopilot flies on after the fault's end
   };
   const Case cases[] = {
-      {FaultKind::WindowClosed, true},     {FaultKind::WindowMoved, false},   {FaultKind::WindowResized, false},
-      {FaultKind::WindowCovered, false},   {FaultKind::WindowMinimised, true}, {FaultKind::HudOff, false},
-      {FaultKind::AutomationGone, false},  {FaultKind::TimesFrozen, false},   {FaultKind::InputDropped, false},
+      {FaultKind::WindowClosed, true},    {FaultKind::WindowMoved, false},    {FaultKind::WindowResized, false},
+      {FaultKind::WindowCovered, false},  {FaultKind::WindowMinimised, true}, {FaultKind::HudOff, false},
+      {FaultKind::AutomationGone, false}, {FaultKind::TimesFrozen, false},    {FaultKind::InputDropped, false},
   };
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("ornavel-fault-flight-test-" + std::to_string(getpid()));

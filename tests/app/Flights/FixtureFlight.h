@@ -60,8 +60,8 @@ inline std::vector<Moment> ApproachToEgll27(double finalNm, double baseNm) {
   };
   const double baseAltitudeFt = runway.elevationFt + (finalFt + kAimPastThresholdFt) * GlideSlope();
   for (double flown = 0.0; flown < baseFt; flown += step) {
-    add(simulator::MoveAlong(finalStart, 0.0, baseFt - flown), baseAltitudeFt + 10.0 * std::sin(flown / 2000.0),
-        180.0, kSpeedKt - 2.0, false, {baseAltitudeFt, kSpeedKt, 180.0});
+    add(simulator::MoveAlong(finalStart, 0.0, baseFt - flown), baseAltitudeFt + 10.0 * std::sin(flown / 2000.0), 180.0,
+        kSpeedKt - 2.0, false, {baseAltitudeFt, kSpeedKt, 180.0});
   }
   for (double toGo = finalFt; toGo > -kAimPastThresholdFt; toGo -= step) {
     add(simulator::MoveAlong(threshold, runway.headingDeg + 180.0, toGo),

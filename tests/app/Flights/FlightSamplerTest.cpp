@@ -63,8 +63,8 @@ TEST(FlightSamplerTest, ALandingsApproachIsTheFinalFromWhereTheTrackTurnedOntoIt
     }
     // The heights are the fixture's path above the runway's elevation.
     for (const ornavel::ApproachSample& sample : approach.samples) {
-      EXPECT_NEAR(sample.aboveThresholdFt, (sample.toThresholdFt + fixture::kAimPastThresholdFt) * fixture::GlideSlope(),
-                  1.0);
+      EXPECT_NEAR(sample.aboveThresholdFt,
+                  (sample.toThresholdFt + fixture::kAimPastThresholdFt) * fixture::GlideSlope(), 1.0);
     }
     // It ends at the touch-down itself, past the threshold, on the runway.
     EXPECT_NEAR(approach.samples.back().toThresholdFt, -fixture::kAimPastThresholdFt, 40.0);
@@ -95,9 +95,8 @@ TEST(FlightSamplerTest, TheTrackIsKeptOnceASecondAndAtEachTouchdownWithTheTarget
   }
   EXPECT_NEAR(static_cast<double>(samples.track.size()), flight.back().elapsedS / FlightSampler::kEverySeconds, 2.0);
   // The touch-down is kept though it falls between two seconds.
-  const auto firstOnGround = std::find_if(flight.begin(), flight.end(), [](const fixture::Moment& m) {
-    return m.truth.onGround;
-  });
+  const auto firstOnGround =
+      std::find_if(flight.begin(), flight.end(), [](const fixture::Moment& m) { return m.truth.onGround; });
   const bool kept = std::any_of(samples.track.begin(), samples.track.end(), [&](const ornavel::FlightSample& s) {
     return s.elapsedS == firstOnGround->elapsedS && s.onGround;
   });
@@ -129,8 +128,9 @@ TEST(FlightSamplerTest, ThePlansPositionedRecordsAndOnlyTheRunwaysNearTheTrackAr
   EXPECT_NEAR(simulator::SurfaceDistanceFt(simulator::UnitVector(strip.latitude, strip.longitude),
                                            simulator::UnitVector(strip.endLatitude, strip.endLongitude)),
               runway.lengthFt, 1.0);
-  EXPECT_NEAR(strip.endLongitude - strip.longitude, -runway.lengthFt / simulator::kFeetPerNauticalMile / 60.0 /
-                                                        std::cos(simulator::Radians(runway.thresholdLatitude)),
+  EXPECT_NEAR(strip.endLongitude - strip.longitude,
+              -runway.lengthFt / simulator::kFeetPerNauticalMile / 60.0 /
+                  std::cos(simulator::Radians(runway.thresholdLatitude)),
               1e-3);
 }
 

@@ -100,7 +100,6 @@ TEST(MissionFlightTest, LandsAndStopsOnTheRunwayInASteadyWind) {
   }
 }
 
-
 // The "Tune PID Controllers" button from level flight: trials at the test
 // altitude, the next one higher after a failed trial, and the aircraft kept
 // in the air at the speed and heading it started with.

@@ -14,8 +14,8 @@
 namespace {
 
 std::string Recorded(ornavel::HoldOptions options, bool wholePictures, const std::string& name) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                     (name + (wholePictures ? "-whole.fdr" : "-parts.fdr"));
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / (name + (wholePictures ? "-whole.fdr" : "-parts.fdr"));
   options.recordFile = file.string();
   options.wholePictures = wholePictures;
   ornavel::HoldFlight(options).Run();

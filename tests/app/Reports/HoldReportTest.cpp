@@ -32,7 +32,8 @@ TEST(HoldReportTest, ATargetNotReachedIsMissedWhenTheFlightMovedAwayFromIt) {
   };
   const Case cases[] = {
       {"sank away from a climb", Judged(5500, 5000, 3716, false), false,
-       "altitude target 5500 ft: not reached in the time flown; 1784.0 ft from it at the end, 500.0 at the start MISSED"},
+       "altitude target 5500 ft: not reached in the time flown; 1784.0 ft from it at the end, 500.0 at the start "
+       "MISSED"},
       {"still climbing towards it", Judged(15000, 5000, 9000, false), true,
        "altitude target 15000 ft: not reached in the time flown\n"},
       {"within the tolerance of where it started", Judged(5500, 5000, 4990, false), true,

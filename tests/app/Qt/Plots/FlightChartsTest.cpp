@@ -11,10 +11,10 @@
 #include <QImageReader>
 #include <QString>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/Flights/FlightSampler.h"
@@ -55,7 +55,8 @@ int PixelsOf(const QImage& image, const QColor& colour) {
     for (int x = 0; x < image.width(); ++x) {
       const QColor pixel = image.pixelColor(x, y);
       if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
-              std::abs(pixel.blue() - colour.blue()) < 40) {
+              std::abs(pixel.blue() - colour.blue()) <
+          40) {
         ++count;
       }
     }
@@ -66,8 +67,7 @@ int PixelsOf(const QImage& image, const QColor& colour) {
 TEST_F(FlightChartsTest, EveryChartIsAPngOfItsSizeWithTheFlightAndItsTargetsDrawn) {
   std::vector<std::string> written;
   ASSERT_EQ(FlightCharts::Write(FixtureSamples(), folder_.string(), &written), "");
-  const std::vector<std::string> expected = {"track.png", "approach-1.png", "speed.png", "altitude.png",
-                                             "heading.png"};
+  const std::vector<std::string> expected = {"track.png", "approach-1.png", "speed.png", "altitude.png", "heading.png"};
   EXPECT_EQ(written, expected);
 
   struct Case {
