@@ -289,6 +289,19 @@ class DemoCockpit : public platform::CWnd {
   bool comInitialized_ = false;
 };
 
+simulator::SimulatorHostOptions HostOptions(const DemoOptions& options) {
+  simulator::SimulatorHostOptions hostOptions;
+  hostOptions.aircraft = options.aircraft;
+  hostOptions.runway = options.runway;
+  hostOptions.left = DemoOptions::kLeft;
+  hostOptions.top = DemoOptions::kTop;
+  hostOptions.width = options.width;
+  hostOptions.height = options.height;
+  // The stand-in pilot works the elevator itself, from the truth.
+  hostOptions.trimmedStick = false;
+  return hostOptions;
+}
+
 }  // namespace
 
 DemoFlight::DemoFlight(DemoOptions options) : options_(std::move(options)) {
@@ -300,16 +313,7 @@ DemoFlight::DemoFlight(DemoOptions options) : options_(std::move(options)) {
 DemoResult DemoFlight::Run(const std::function<void(const DemoRow&)>& onRow) {
   DemoResult result;
   result.wallSeconds = FlyOnSimulatedClock([&](platform::SimulatedClock& /*clock*/) {
-    simulator::SimulatorHostOptions hostOptions;
-    hostOptions.aircraft = options_.aircraft;
-    hostOptions.runway = options_.runway;
-    hostOptions.left = DemoOptions::kLeft;
-    hostOptions.top = DemoOptions::kTop;
-    hostOptions.width = options_.width;
-    hostOptions.height = options_.height;
-    // The stand-in pilot works the elevator itself, from the truth.
-    hostOptions.trimmedStick = false;
-    simulator::SimulatorHost host(hostOptions);
+    simulator::SimulatorHost host(HostOptions(options_));
 
     DemoCockpit cockpit(options_, host, result, onRow);
     cockpit.Create("Ornavel");
