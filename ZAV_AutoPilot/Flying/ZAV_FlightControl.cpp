@@ -66,6 +66,8 @@ std::optional<ZAV_FlightOrders> ZAV_FlightControl::ZAV_TakeHUDRecord(const ZAV_T
   if (!ZAV_vZAV_PositionEstimator.ZAV_HUDUpdate(record)) {
     return std::nullopt;
   }
+  ZAV_vZAV_DriftEstimator.ZAV_Motion(record.ZAV_MeasurementTimer, record.ZAV_Measured_HUD_Heading,
+                                     record.ZAV_Measured_HUD_Speed, record.ZAV_Measured_HUD_VerticalSpeed);
   return ZAV_StepIfFlying();
 }
 
@@ -74,6 +76,8 @@ std::optional<ZAV_FlightOrders> ZAV_FlightControl::ZAV_TakeAPIRecord(const ZAV_A
   if (!ZAV_vZAV_PositionEstimator.ZAV_COMUpdate(values)) {
     return std::nullopt;
   }
+  // The wheels decide the track on the ground; the previous step knew whether they were on it.
+  ZAV_vZAV_DriftEstimator.ZAV_Fix(values.TimeOfReading, values.APILatitude, values.APILongitude, ZAV_OnGround);
   ++ZAV_NCOMRecordsReceived;
   return ZAV_StepIfFlying();
 }
@@ -125,6 +129,7 @@ ZAV_SequenceStep ZAV_FlightControl::ZAV_MakeSequenceStep() {
                         ZAV_vZAV_Thread_HUD_Stuff,
                         ZAV_vZAV_APIValues,
                         ZAV_vZAV_FlightStatus,
+                        ZAV_vZAV_DriftEstimator,
                         *ZAV_pPerformanceRow,
                         ZAV_vZAV_PositionEstimator.ZAV_GetAltitude(),
                         ZAV_vZAV_PositionEstimator.ZAV_GetLatitude(),

@@ -26,6 +26,7 @@
 #include "ZAV_AutoPilot/ControlLaws/ZAV_PIDController.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_SmoothingFunction.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointsInfo.h"
+#include "ZAV_AutoPilot/Flying/ZAV_DriftEstimator.h"
 #include "ZAV_AutoPilot/Flying/ZAV_FlightOrders.h"
 #include "ZAV_AutoPilot/Flying/ZAV_FlightSequences.h"
 #include "ZAV_AutoPilot/Flying/ZAV_PerformanceTable.h"
@@ -50,9 +51,6 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
     ZAV_SMOOTHING_VERTICALSPEED = 5,
     ZAV_NSMOOTHINGS = 6
   };
-  // Below this height above the ground the aircraft counts as on it.
-  static constexpr double ZAV_OnGroundHeight = 20.0;
-
   ZAV_FlightControl();
 
   // A received command record merged into the own; the aircraft's row chosen.
@@ -132,6 +130,7 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
   ZAV_Thread_HUD_Stuff ZAV_vZAV_Thread_HUD_Stuff;
   ZAV_APIValues ZAV_vZAV_APIValues;
   ZAV_PositionEstimator ZAV_vZAV_PositionEstimator;
+  ZAV_DriftEstimator ZAV_vZAV_DriftEstimator;
   int ZAV_NCOMRecordsReceived = 0;
 
   // In the order of ZAV_QuantityN.

@@ -14,6 +14,7 @@ struct ZAV_PerformanceRow {
   double ZAV_CircuitLevelOffHeight;     // above the start, where a circuit's take-off ends
   double ZAV_VerticalSpeedRateLimitUp;  // smoothing of altitude and vertical speed
   double ZAV_VerticalSpeedRateLimitDown;
+  double ZAV_TouchDownVerticalSpeed;    // what the aided approach's flare sinks at onto the runway (negative)
 };
 
 inline constexpr int ZAV_NAIRCRAFT = 3;

@@ -1,0 +1,44 @@
+#pragma once
+// The approach as the "Aided approach" option flies it (ZAV_AidedApproachEnabled),
+// apart from the landing sequence that applies its orders. From where the
+// landing starts it either flies the approach at once or first joins the
+// final (ZAV_FinalJoin), at the altitude it started at. On the final it flies
+// the approach of ZAV_ApproachStep (course guidance, glide path, markers),
+// every track turned into the wind by the drift the position fixes show
+// (ZAV_DriftEstimator), and from the flare's height over the runway the
+// flare (ZAV_Flare) instead of the designed float at 50 feet per minute.
+//
+// Phases: join, final. Feet, knots, feet per minute, degrees.
+
+#include "ZAV_AutoPilot/Flying/ZAV_ApproachGuidance.h"
+#include "ZAV_AutoPilot/Flying/ZAV_FinalJoin.h"
+#include "ZAV_AutoPilot/Flying/ZAV_SequenceStep.h"
+
+struct ZAV_AidedOrders {
+  double ZAV_Heading;
+  double ZAV_BeforeThreshold;  // feet, negative past it: the marker zone and the time to the threshold
+  int ZAV_MarkerZone;
+  bool ZAV_Hold;               // hold the altitude the landing started at
+  double ZAV_VerticalSpeed;    // when not holding
+  double ZAV_SpeedBefore;      // the approach speed is the one this far before the threshold
+};
+
+class ZAV_AidedApproach {
+ public:
+  static constexpr int ZAV_AIDED_JOIN = 1;
+  static constexpr int ZAV_AIDED_FINAL = 2;
+
+  // The landing's first step: whether to join, and how.
+  void ZAV_Begin(const ZAV_SequenceStep& step, const ZAV_Runway& runway);
+  ZAV_AidedOrders ZAV_Step(const ZAV_SequenceStep& step, const ZAV_Runway& runway);
+
+  int ZAV_GetPhase() const { return ZAV_Phase; }
+  const ZAV_JoinPlan& ZAV_GetJoinPlan() const { return ZAV_Plan; }
+
+ private:
+  int ZAV_Phase = ZAV_AIDED_FINAL;
+  ZAV_JoinPlan ZAV_Plan{};
+  int ZAV_ApproachPhase = ZAV_APPROACH_START;
+  bool ZAV_Flaring = false;
+  double ZAV_FlareStartVerticalSpeed = 0.0;
+};

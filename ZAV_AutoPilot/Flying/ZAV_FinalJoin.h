@@ -1,0 +1,57 @@
+#pragma once
+// The geometry of joining the final approach, apart from the landing that
+// flies it. A landing that starts where it cannot line up with the runway
+// (past the threshold, abeam, too close or too high) first flies at its
+// altitude to an entry point on the extended centre line: as far out as
+// the glide path stands at that altitude, and never closer than a minute's
+// flight at the final approach speed. It gets there along a tangent to a
+// turn circle beside the entry and then round the circle, so that it
+// arrives on the final course; from there the approach is flown.
+//
+// Positions in the runway's frame: feet before the threshold (negative past
+// it) and feet right of the extended centre line, looking along the landing
+// direction. Tracks relative to the final course, degrees, right positive.
+// Feet, knots, degrees.
+
+#include "ZAV_AutoPilot/Flying/ZAV_ApproachGuidance.h"
+
+struct ZAV_RunwayPlace {
+  double ZAV_Before;
+  double ZAV_Right;
+};
+ZAV_RunwayPlace ZAV_PlaceOnRunway(const ZAV_Runway& runway, double latitude, double longitude);
+
+// Where the final begins for an aircraft `height` feet above the runway:
+// the glide path's distance at that height, at least `shortest` feet.
+double ZAV_EntryDistance(double height, double shortest);
+// The shortest final: a minute at the final approach speed.
+double ZAV_ShortestFinal(double finalApproachSpeed);
+// The radius of the turn onto the final at `groundSpeed` knots, banked at
+// two thirds of the aircraft's most (25 degrees at most).
+double ZAV_JoinTurnRadius(double groundSpeed, double maximumBank);
+
+// Whether the aircraft, tracking `track` (relative to the final course),
+// must join first; else it can fly the approach from where it is: far
+// enough out to turn onto the centre line before the shortest final, seen
+// within 30 degrees of it from the threshold, heading no more than 90
+// degrees off it, and no more than 4 degrees above the aim point.
+bool ZAV_MustJoin(const ZAV_RunwayPlace& place, double track, double height, double shortestFinal, double radius);
+
+// The join as planned when the landing starts.
+struct ZAV_JoinPlan {
+  double ZAV_Entry;   // feet before the threshold
+  double ZAV_Radius;  // feet
+  int ZAV_Side;       // +1: the turn circle right of the centre line (the turn onto the final is to the right)
+};
+// The side the aircraft will be on a minute from now (right when it is on the line and heading along it).
+int ZAV_JoinSide(const ZAV_RunwayPlace& place, double track, double groundSpeed);
+
+// One step of the join: the track to fly, relative to the final course,
+// and whether the aircraft has come round onto the final: near the turn
+// circle, within 25 degrees of its end, and heading (`track`, the present
+// track) within 30 degrees of the final course.
+struct ZAV_JoinStep {
+  double ZAV_Track;
+  bool ZAV_OnFinal;
+};
+ZAV_JoinStep ZAV_JoinTrack(const ZAV_JoinPlan& plan, const ZAV_RunwayPlace& place, double track);
