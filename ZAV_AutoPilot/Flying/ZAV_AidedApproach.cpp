@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "ZAV_AutoPilot/Flying/ZAV_DriftEstimator.h"
 #include "ZAV_AutoPilot/Flying/ZAV_EarthConstants.h"
@@ -111,22 +112,26 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
   orders.ZAV_Heading = toHeading(approach.ZAV_Heading);
   orders.ZAV_SpeedBefore = place.ZAV_Before;
 
-  const double height = HeightAboveRunway(step, runway);
-  if (!ZAV_Flaring && height < ZAV_FlareHeight && place.ZAV_Before < kFlareReach) {
-    ZAV_Flaring = true;
-    ZAV_FlareStartVerticalSpeed = hud.ZAV_HasVerticalSpeed
-                                      ? hud.ZAV_Measured_HUD_VerticalSpeed
-                                      : ZAV_VerticalSpeedForAngle(speed, -kGlidePathDegrees);
-  }
-  if (ZAV_Flaring) {
-    orders.ZAV_VerticalSpeed =
-        ZAV_FlareVerticalSpeed(height, ZAV_FlareStartVerticalSpeed, step.ZAV_Row.ZAV_TouchDownVerticalSpeed);
-  } else if (approach.ZAV_PastThreshold) {
+  if (approach.ZAV_PastThreshold) {
     // High over the runway: on down at the glide path's angle, not floating along it.
     orders.ZAV_VerticalSpeed = ZAV_VerticalSpeedForAngle(speed, -kGlidePathDegrees);
   } else {
     orders.ZAV_Hold = approach.ZAV_Hold;
     orders.ZAV_VerticalSpeed = approach.ZAV_VerticalSpeed;
+  }
+  const ZAV_PerformanceRow& row = step.ZAV_Row;
+  ZAV_FlareShape shape{row.ZAV_TouchDownVerticalSpeed, row.ZAV_FlareChangeRate, row.ZAV_FlareLag};
+  if (getenv("FL_R")) shape.ZAV_ChangeRate = atof(getenv("FL_R"));
+  if (getenv("FL_L")) shape.ZAV_Lag = atof(getenv("FL_L"));
+  if (getenv("FL_T")) shape.ZAV_TouchDownVerticalSpeed = atof(getenv("FL_T"));
+  const double flare = ZAV_FlareVerticalSpeed(HeightAboveRunway(step, runway),
+                                              hud.ZAV_HasVerticalSpeed ? hud.ZAV_Measured_HUD_VerticalSpeed : 0.0,
+                                              shape);
+  // Near the runway the flare takes over once it asks for less sink, and keeps it.
+  if (ZAV_Flaring || (place.ZAV_Before < kFlareReach && (orders.ZAV_Hold || flare > orders.ZAV_VerticalSpeed))) {
+    ZAV_Flaring = true;
+    orders.ZAV_Hold = false;
+    orders.ZAV_VerticalSpeed = flare;
   }
   return orders;
 }

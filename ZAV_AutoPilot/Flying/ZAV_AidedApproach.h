@@ -40,5 +40,4 @@ class ZAV_AidedApproach {
   ZAV_JoinPlan ZAV_Plan{};
   int ZAV_ApproachPhase = ZAV_APPROACH_START;
   bool ZAV_Flaring = false;
-  double ZAV_FlareStartVerticalSpeed = 0.0;
 };

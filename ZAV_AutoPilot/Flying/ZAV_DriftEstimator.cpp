@@ -43,10 +43,15 @@ void ZAV_DriftEstimator::ZAV_ReckonTo(double time) {
   ZAV_SinceFixEast += east;
   ZAV_SinceReferenceNorth += north;
   ZAV_SinceReferenceEast += east;
+  if (!ZAV_OnGround) {
+    ZAV_AirborneSinceFix += dt;
+  }
   ZAV_ReckonedUntil = time;
 }
 
-void ZAV_DriftEstimator::ZAV_Motion(double time, double heading, double speed, double verticalSpeed) {
+void ZAV_DriftEstimator::ZAV_Motion(double time, double heading, double speed, double verticalSpeed,
+                                    bool onGround) {
+  ZAV_OnGround = onGround;
   const double v = speed * ZAV_FeetPerSecondPerKnot;
   const double w = verticalSpeed / 60.0;
   const double h = std::abs(w) <= v ? std::sqrt(v * v - w * w) : 0.0;
@@ -103,20 +108,19 @@ void ZAV_DriftEstimator::ZAV_Fix(double time, double latitude, double longitude,
   ZAV_FixLongitude = longitude;
   ZAV_SinceFixNorth = lateNorth;
   ZAV_SinceFixEast = lateEast;
+  ZAV_AirborneSinceFix = ZAV_OnGround ? 0.0 : std::max(0.0, ZAV_ReckonedUntil - time);
   if (!ZAV_HasMotion) {
     ZAV_ReckonedUntil = time;
   }
 }
 
 double ZAV_DriftEstimator::ZAV_GetLatitude() const {
-  const double seconds = std::max(0.0, ZAV_ReckonedUntil - ZAV_FixTime);
-  const double north = ZAV_SinceFixNorth + ZAV_WindNorthKnots * ZAV_FeetPerSecondPerKnot * seconds;
+  const double north = ZAV_SinceFixNorth + ZAV_WindNorthKnots * ZAV_FeetPerSecondPerKnot * ZAV_AirborneSinceFix;
   return ZAV_FixLatitude + north / ZAV_EarthRadiusFeet / ZAV_RadiansPerDegree;
 }
 
 double ZAV_DriftEstimator::ZAV_GetLongitude() const {
-  const double seconds = std::max(0.0, ZAV_ReckonedUntil - ZAV_FixTime);
-  const double east = ZAV_SinceFixEast + ZAV_WindEastKnots * ZAV_FeetPerSecondPerKnot * seconds;
+  const double east = ZAV_SinceFixEast + ZAV_WindEastKnots * ZAV_FeetPerSecondPerKnot * ZAV_AirborneSinceFix;
   return ZAV_FixLongitude +
          east / (ZAV_EarthRadiusFeet * std::cos(ZAV_FixLatitude * ZAV_RadiansPerDegree)) / ZAV_RadiansPerDegree;
 }

@@ -15,9 +15,10 @@ class ZAV_DriftEstimator {
   // A fix. On the ground the wheels, not the wind, decide the track: no wind
   // is measured across a fix taken there.
   void ZAV_Fix(double time, double latitude, double longitude, bool onGround);
-  // The motion through the air a HUD record shows: true airspeed along the
-  // path, so the vertical speed takes its share.
-  void ZAV_Motion(double time, double heading, double speed, double verticalSpeed);
+  // The motion a HUD record shows: true airspeed along the path, so the
+  // vertical speed takes its share; on the ground the speed over it, and
+  // the wind carries the aircraft nowhere.
+  void ZAV_Motion(double time, double heading, double speed, double verticalSpeed, bool onGround);
 
   // Once two fixes far enough apart in the air have been compared.
   bool ZAV_HasWind() const { return ZAV_NWindSamples > 0; }
@@ -26,7 +27,7 @@ class ZAV_DriftEstimator {
   double ZAV_WindEast() const { return ZAV_WindEastKnots; }
 
   // From the first fix: the last fix moved on by the reckoning through the
-  // air and by the wind since.
+  // air and by the wind over the time since spent in the air.
   bool ZAV_HasPosition() const { return ZAV_HasFix; }
   double ZAV_GetLatitude() const;
   double ZAV_GetLongitude() const;
@@ -56,6 +57,8 @@ class ZAV_DriftEstimator {
   double ZAV_VelocityEast = 0.0;
   double ZAV_PreviousVelocityNorth = 0.0;  // of the motion before, or the latest once reckoned on
   double ZAV_PreviousVelocityEast = 0.0;
+  bool ZAV_OnGround = false;
+  double ZAV_AirborneSinceFix = 0.0;  // seconds
 
   int ZAV_NWindSamples = 0;
   double ZAV_WindNorthKnots = 0.0;

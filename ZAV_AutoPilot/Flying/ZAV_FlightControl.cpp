@@ -67,7 +67,8 @@ std::optional<ZAV_FlightOrders> ZAV_FlightControl::ZAV_TakeHUDRecord(const ZAV_T
     return std::nullopt;
   }
   ZAV_vZAV_DriftEstimator.ZAV_Motion(record.ZAV_MeasurementTimer, record.ZAV_Measured_HUD_Heading,
-                                     record.ZAV_Measured_HUD_Speed, record.ZAV_Measured_HUD_VerticalSpeed);
+                                     record.ZAV_Measured_HUD_Speed, record.ZAV_Measured_HUD_VerticalSpeed,
+                                     ZAV_OnGround);
   return ZAV_StepIfFlying();
 }
 

@@ -43,10 +43,12 @@ struct WindyFlight {
     for (int n = 1; n <= steps; ++n) {
       const double t = elapsed + n * kStep;
       const double h = heading(t) * ZAV_RadiansPerDegree;
-      north += (airspeedKt * std::cos(h) + WindNorth()) * ZAV_FeetPerSecondPerKnot * kStep;
-      east += (airspeedKt * std::sin(h) + WindEast()) * ZAV_FeetPerSecondPerKnot * kStep;
+      // On its wheels the aircraft rolls where it heads.
+      const double windShare = onGround ? 0.0 : 1.0;
+      north += (airspeedKt * std::cos(h) + windShare * WindNorth()) * ZAV_FeetPerSecondPerKnot * kStep;
+      east += (airspeedKt * std::sin(h) + windShare * WindEast()) * ZAV_FeetPerSecondPerKnot * kStep;
       if (n % 50 == 0) {
-        estimator.ZAV_Motion(kStartTime + t, heading(t), airspeedKt, 0.0);
+        estimator.ZAV_Motion(kStartTime + t, heading(t), airspeedKt, 0.0, onGround);
       }
       if (n % static_cast<int>(std::lround(fixEvery / kStep)) == 0) {
         fixes.push_back({kStartTime + t, Latitude(), Longitude()});
@@ -114,17 +116,32 @@ TEST(ZAV_DriftEstimatorTest, MeasuresTheWindFromTheTrackAgainstTheHeading) {
   }
 }
 
-TEST(ZAV_DriftEstimatorTest, NoWindIsMeasuredOnTheGroundNorAcrossALongGap) {
+TEST(ZAV_DriftEstimatorTest, OnTheGroundTheWindIsNeitherMeasuredNorCarriesTheAircraft) {
   WindyFlight flight;
   flight.windKt = 15.0;
-  ZAV_DriftEstimator estimator;
-  flight.Fly(estimator, 60.0, true);
-  EXPECT_TRUE(estimator.ZAV_HasPosition());
-  EXPECT_FALSE(estimator.ZAV_HasWind());
+  ZAV_DriftEstimator ground;
+  flight.Fly(ground, 60.0, true);
+  EXPECT_TRUE(ground.ZAV_HasPosition());
+  EXPECT_FALSE(ground.ZAV_HasWind());
 
-  // Fixes 70 s apart: the reckoning between them is not trusted.
+  // Landed with the wind known: the roll-out is reckoned without it.
+  WindyFlight landing;
+  landing.windKt = 15.0;
+  ZAV_DriftEstimator estimator;
+  landing.Fly(estimator, 60.0);
+  ASSERT_TRUE(estimator.ZAV_HasWind());
+  landing.Fly(estimator, 9.5, true);
+  EXPECT_NEAR(FeetNorthOf(estimator.ZAV_GetLatitude()), landing.north, 15.0);
+  EXPECT_NEAR(FeetEastOf(estimator.ZAV_GetLongitude()), landing.east, 15.0);
+}
+
+TEST(ZAV_DriftEstimatorTest, NoWindIsMeasuredAcrossALongGapBetweenFixes) {
+  WindyFlight flight;
+  flight.windKt = 15.0;
   flight.fixEvery = 70.0;
+  ZAV_DriftEstimator estimator;
   flight.Fly(estimator, 150.0);
+  EXPECT_TRUE(estimator.ZAV_HasPosition());
   EXPECT_FALSE(estimator.ZAV_HasWind());
 }
 
@@ -132,8 +149,8 @@ TEST(ZAV_DriftEstimatorTest, WithoutWindThePositionIsTheFixReckonedOn) {
   ZAV_DriftEstimator estimator;
   EXPECT_FALSE(estimator.ZAV_HasPosition());
   estimator.ZAV_Fix(kStartTime, kLatitude, kLongitude, false);
-  estimator.ZAV_Motion(kStartTime + 30.0, 90.0, 60.0, 0.0);
-  estimator.ZAV_Motion(kStartTime + 60.0, 90.0, 60.0, 0.0);
+  estimator.ZAV_Motion(kStartTime + 30.0, 90.0, 60.0, 0.0, false);
+  estimator.ZAV_Motion(kStartTime + 60.0, 90.0, 60.0, 0.0, false);
   EXPECT_NEAR(FeetEastOf(estimator.ZAV_GetLongitude()), ZAV_FeetPerNauticalMile, 1e-6);
   EXPECT_NEAR(estimator.ZAV_GetLatitude(), kLatitude, 1e-12);
   // The same reading again changes nothing.
