@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "ZAV_AutoPilot/Flying/ZAV_DriftEstimator.h"
 #include "ZAV_AutoPilot/Flying/ZAV_EarthConstants.h"
@@ -104,7 +103,8 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
     ZAV_Phase = ZAV_AIDED_FINAL;
   }
 
-  const double speed = hud.ZAV_Measured_HUD_Speed;
+  // The glide path's angles are over the ground: flown at the ground speed, not through the air.
+  const double speed = motion.groundSpeed;
   const ZAV_ApproachPosition position{motion.latitude, motion.longitude, step.ZAV_EstimatedAltitude,
                                       step.ZAV_AltitudeNow(), speed};
   const ZAV_ApproachOrders approach = ZAV_ApproachStep(runway, position, ZAV_ApproachPhase);
@@ -120,18 +120,14 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
     orders.ZAV_VerticalSpeed = approach.ZAV_VerticalSpeed;
   }
   const ZAV_PerformanceRow& row = step.ZAV_Row;
-  ZAV_FlareShape shape{row.ZAV_TouchDownVerticalSpeed, row.ZAV_FlareChangeRate, row.ZAV_FlareLag};
-  if (getenv("FL_R")) shape.ZAV_ChangeRate = atof(getenv("FL_R"));
-  if (getenv("FL_L")) shape.ZAV_Lag = atof(getenv("FL_L"));
-  if (getenv("FL_T")) shape.ZAV_TouchDownVerticalSpeed = atof(getenv("FL_T"));
-  const double flare = ZAV_FlareVerticalSpeed(HeightAboveRunway(step, runway),
-                                              hud.ZAV_HasVerticalSpeed ? hud.ZAV_Measured_HUD_VerticalSpeed : 0.0,
-                                              shape);
-  // Near the runway the flare takes over once it asks for less sink, and keeps it.
-  if (ZAV_Flaring || (place.ZAV_Before < kFlareReach && (orders.ZAV_Hold || flare > orders.ZAV_VerticalSpeed))) {
+  const ZAV_FlareShape shape{row.ZAV_TouchDownVerticalSpeed, row.ZAV_FlareChangeRate, row.ZAV_FlareLag};
+  const double height = HeightAboveRunway(step, runway);
+  const double verticalSpeed = hud.ZAV_HasVerticalSpeed ? hud.ZAV_Measured_HUD_VerticalSpeed : 0.0;
+  // Near the runway the flare takes over from its height on, and keeps it.
+  if (ZAV_Flaring || (place.ZAV_Before < kFlareReach && height <= ZAV_FlareHeight(verticalSpeed, shape))) {
     ZAV_Flaring = true;
     orders.ZAV_Hold = false;
-    orders.ZAV_VerticalSpeed = flare;
+    orders.ZAV_VerticalSpeed = ZAV_FlareVerticalSpeed(height, verticalSpeed, shape);
   }
   return orders;
 }

@@ -16,7 +16,8 @@
 // go), their gear key, brakes let up and wake-up of the COM interface thread,
 // in the order the sequences asked; then the stick's double click in the
 // render window the latest automation record names (none with that window
-// gone), the throttle press, the wheel brakes and the ground steering. Reads
+// gone), the throttle press, the wheel brakes and the ground steering (firm
+// when a sequence asks for it: a press of up to 250 ms). Reads
 // the clock (the controllers and smoothing) and the render window's place.
 
 #include <memory>
@@ -116,6 +117,7 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
   void ZAV_PressGearKey() override;
   void ZAV_ReleaseBrakes() override;
   void ZAV_WakeUpCOMAPI() override;
+  void ZAV_SteerFirmly() override { ZAV_FirmSteering = true; }
   // The brakes counted as off from now on; gives whether they were held.
   bool ZAV_LetBrakesUp();
 
@@ -139,6 +141,7 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
 
   bool ZAV_OnGround = true;
   bool ZAV_BrakesHeld = false;
+  bool ZAV_FirmSteering = false;  // asked for in this step
   double ZAV_HeightAboveGround = 0.0;
   ZAV_Diagnostic_Type<double> ZAV_PreviousSpeed;
 

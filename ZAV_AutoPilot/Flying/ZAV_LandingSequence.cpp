@@ -92,6 +92,9 @@ void ZAV_LandingSequence::ZAV_Approach(ZAV_SequenceStep& step, const ZAV_Runway&
 void ZAV_LandingSequence::ZAV_AidedApproachStep(ZAV_SequenceStep& step, const ZAV_Runway& runway) {
   ZAV_AutopilotCommand& command = step.ZAV_Command;
   const ZAV_AidedOrders orders = ZAV_vZAV_AidedApproach.ZAV_Step(step, runway);
+  if (step.ZAV_HeightAboveGround < ZAV_OnGroundHeight) {
+    step.ZAV_Output.ZAV_SteerFirmly();
+  }
   command.ZAV_SetHeadingCommanded(orders.ZAV_Heading);
   command.ZAV_SetHeadingIsCommanded(true);
   step.ZAV_Output.ZAV_PostToMainWindow(ZAV_MSG_MARKER_ZONE, orders.ZAV_MarkerZone);
