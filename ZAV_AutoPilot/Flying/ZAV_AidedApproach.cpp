@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ZAV_AutoPilot/Flying/ZAV_DriftEstimator.h"
 #include "ZAV_AutoPilot/Flying/ZAV_EarthConstants.h"
@@ -71,9 +73,11 @@ void ZAV_AidedApproach::ZAV_Begin(const ZAV_SequenceStep& step, const ZAV_Runway
 
   ZAV_ApproachPhase = ZAV_APPROACH_START;
   ZAV_Flaring = false;
+  ZAV_LiningUp = false;
   if (ZAV_MustJoin(place, track, height, shortest, radius)) {
     ZAV_Phase = ZAV_AIDED_JOIN;
     ZAV_Plan = {entry, radius, ZAV_JoinSide(place, track, motion.groundSpeed)};
+    if (getenv("AIDED_DEBUG")) fprintf(stderr, "JOIN entry %.0f radius %.0f side %d from before %.0f right %.0f track %.1f\n", entry, radius, ZAV_Plan.ZAV_Side, place.ZAV_Before, place.ZAV_Right, track);
   } else {
     ZAV_Phase = ZAV_AIDED_FINAL;
   }
@@ -93,7 +97,10 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
   };
 
   if (ZAV_Phase == ZAV_AIDED_JOIN) {
-    const ZAV_JoinStep join = ZAV_JoinTrack(ZAV_Plan, place, Wrapped180(motion.track - runway.ZAV_Heading));
+    const ZAV_JoinStep join = ZAV_JoinTrack(ZAV_Plan, place, Wrapped180(motion.track - runway.ZAV_Heading),
+                                            hud.ZAV_HasBank ? hud.ZAV_Measured_HUD_Bank : 0.0, ZAV_LiningUp);
+    orders.ZAV_TurnEnded = join.ZAV_LiningUp && !ZAV_LiningUp;
+    ZAV_LiningUp = join.ZAV_LiningUp;
     if (!join.ZAV_OnFinal) {
       orders.ZAV_Heading = toHeading(Wrapped360(runway.ZAV_Heading + join.ZAV_Track));
       orders.ZAV_Hold = true;
@@ -101,6 +108,7 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
       return orders;
     }
     ZAV_Phase = ZAV_AIDED_FINAL;
+    if (getenv("AIDED_DEBUG")) fprintf(stderr, "FINAL at before %.0f right %.0f track %.1f\n", place.ZAV_Before, place.ZAV_Right, Wrapped180(motion.track - runway.ZAV_Heading));
   }
 
   // The glide path's angles are over the ground: flown at the ground speed, not through the air.
@@ -110,6 +118,7 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
   const ZAV_ApproachOrders approach = ZAV_ApproachStep(runway, position, ZAV_ApproachPhase);
   ZAV_ApproachPhase = approach.ZAV_Phase;
   orders.ZAV_Heading = toHeading(approach.ZAV_Heading);
+  if (getenv("AIDED_DEBUG") && place.ZAV_Before < 12000) fprintf(stderr, "t %.1f before %.0f right %.1f track %.2f hdgcmd %.2f guid %.2f wind %.2f/%.2f api %.6f h %.0f\n", step.ZAV_Now.ZAV_GetSeconds(), place.ZAV_Before, place.ZAV_Right, motion.track, orders.ZAV_Heading, approach.ZAV_Heading, motion.windNorth, motion.windEast, step.ZAV_API.APILatitude, step.ZAV_HeightAboveGround);
   orders.ZAV_SpeedBefore = place.ZAV_Before;
 
   if (approach.ZAV_PastThreshold) {

@@ -21,6 +21,7 @@ struct ZAV_AidedOrders {
   bool ZAV_Hold;               // hold the altitude the landing started at
   double ZAV_VerticalSpeed;    // when not holding
   double ZAV_SpeedBefore;      // the approach speed is the one this far before the threshold
+  bool ZAV_TurnEnded;          // the join's turn has just ended: its wound-up heading integral is cleared
 };
 
 class ZAV_AidedApproach {
@@ -38,6 +39,7 @@ class ZAV_AidedApproach {
  private:
   int ZAV_Phase = ZAV_AIDED_FINAL;
   ZAV_JoinPlan ZAV_Plan{};
+  bool ZAV_LiningUp = false;
   int ZAV_ApproachPhase = ZAV_APPROACH_START;
   bool ZAV_Flaring = false;
 };

@@ -24,14 +24,18 @@ constexpr double kSideLookAhead = 60.0;
 // tangent; nearer, it follows the circle toward a point this far ahead.
 constexpr double kTangentFrom = 1.05;
 constexpr double kCircleLead = 30.0;
-// On the final: near the circle, this close to its end, heading this near the course.
+// The turn ends this near the circle, this far round from the entry.
 constexpr double kNearCircle = 1.6;
-constexpr double kEndOfTurn = 25.0;
-constexpr double kAlignedTrack = 30.0;
-// Or on the centre line already, within this share of the radius and heading
-// along it, no nearer the threshold than a radius inside the entry.
+constexpr double kLineUpFrom = 45.0;
+// Or the aircraft is on the centre line already, within this share of the
+// radius and heading along it, no nearer the threshold than a radius inside the entry.
 constexpr double kOnLineShare = 0.25;
 constexpr double kOnLineTrack = 20.0;
+// Lined up on the final: this near the centre line, heading this near its
+// course, the wings this near level (no longer turning onto it).
+constexpr double kLinedUpFeet = 100.0;
+constexpr double kLinedUpTrack = 5.0;
+constexpr double kLinedUpBank = 5.0;
 
 struct Vector {
   double a;  // along the landing direction
@@ -111,12 +115,29 @@ int ZAV_JoinSide(const ZAV_RunwayPlace& place, double track, double groundSpeed)
   return later < 0.0 ? -1 : 1;
 }
 
-ZAV_JoinStep ZAV_JoinTrack(const ZAV_JoinPlan& plan, const ZAV_RunwayPlace& place, double track) {
+ZAV_JoinStep ZAV_JoinTrack(const ZAV_JoinPlan& plan, const ZAV_RunwayPlace& place, double track, double bank,
+                           bool liningUp) {
   const Circle circle{{-plan.ZAV_Entry, plan.ZAV_Side * plan.ZAV_Radius}, plan.ZAV_Radius, plan.ZAV_Side};
   const Vector at{-place.ZAV_Before, place.ZAV_Right};
   const Vector fromCentre = at - circle.centre;
   const double distance = Length(fromCentre);
   const Vector radial = distance > 0.0 ? (1.0 / distance) * fromCentre : Vector{0.0, -1.0 * circle.side};
+  // How far round the circle the entry still is, degrees.
+  const Vector entryRadial{0.0, -1.0 * circle.side};
+  const double toEntry = Wrapped360(circle.side * (Angle(entryRadial) - Angle(radial)));
+
+  // Near the end of the turn, or on the centre line near the entry already:
+  // from here on toward a point ahead on the line, a radius ahead.
+  const bool endOfTurn = distance < kNearCircle * circle.radius && toEntry <= kLineUpFrom;
+  const bool onTheLine = std::abs(place.ZAV_Right) < kOnLineShare * circle.radius &&
+                         place.ZAV_Before > plan.ZAV_Entry - circle.radius && std::abs(track) < kOnLineTrack;
+  if (liningUp || endOfTurn || onTheLine) {
+    const Vector ahead{at.a + circle.radius, 0.0};
+    const bool lined = std::abs(place.ZAV_Right) < kLinedUpFeet && std::abs(track) < kLinedUpTrack &&
+                       std::abs(bank) < kLinedUpBank;
+    // Well inside the entry the approach's own guidance takes it on.
+    return {Angle(ahead - at), true, lined || place.ZAV_Before < plan.ZAV_Entry - circle.radius};
+  }
 
   Vector target;
   if (distance >= kTangentFrom * circle.radius) {
@@ -130,14 +151,5 @@ ZAV_JoinStep ZAV_JoinTrack(const ZAV_JoinPlan& plan, const ZAV_RunwayPlace& plac
   } else {
     target = circle.centre + circle.radius * Turned(radial, circle.side * kCircleLead);
   }
-  ZAV_JoinStep step{Angle(target - at), false};
-
-  const Vector entryRadial{0.0, -1.0 * circle.side};
-  const double toEnd = Wrapped360(circle.side * (Angle(entryRadial) - Angle(radial)));
-  const bool roundTheCircle =
-      distance < kNearCircle * circle.radius && (toEnd < kEndOfTurn || toEnd > 360.0 - kEndOfTurn);
-  const bool onTheLine = std::abs(place.ZAV_Right) < kOnLineShare * circle.radius &&
-                         place.ZAV_Before > plan.ZAV_Entry - circle.radius && std::abs(track) < kOnLineTrack;
-  step.ZAV_OnFinal = (roundTheCircle && std::abs(track) < kAlignedTrack) || onTheLine;
-  return step;
+  return {Angle(target - at), false, false};
 }

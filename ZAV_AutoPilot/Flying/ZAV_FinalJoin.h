@@ -47,11 +47,16 @@ struct ZAV_JoinPlan {
 int ZAV_JoinSide(const ZAV_RunwayPlace& place, double track, double groundSpeed);
 
 // One step of the join: the track to fly, relative to the final course,
-// and whether the aircraft has come round onto the final: near the turn
-// circle, within 25 degrees of its end, and heading (`track`, the present
-// track) within 30 degrees of the final course.
+// whether the aircraft is lining up and whether it is on the final. Along a
+// tangent and round the circle until within 45 degrees of the entry; from
+// there (or from the centre line near the entry), once `liningUp`, toward a
+// point a radius ahead on the line, until lined up: within 100 feet of the
+// line, the present `track` within 5 degrees of the course and the wings
+// within 5 degrees of level; or a radius inside the entry.
 struct ZAV_JoinStep {
   double ZAV_Track;
+  bool ZAV_LiningUp;
   bool ZAV_OnFinal;
 };
-ZAV_JoinStep ZAV_JoinTrack(const ZAV_JoinPlan& plan, const ZAV_RunwayPlace& place, double track);
+ZAV_JoinStep ZAV_JoinTrack(const ZAV_JoinPlan& plan, const ZAV_RunwayPlace& place, double track, double bank,
+                           bool liningUp);
