@@ -12,6 +12,8 @@
 namespace {
 
 constexpr double kGlidePathDegrees = 3.0;
+// Along the centre line the bank stays within this.
+constexpr double kMostLineBank = 15.0;
 // The flare begins only this near the threshold (or past it): lower farther
 // out, the glide path's own law brings the aircraft up to it.
 constexpr double kFlareReach = 1500.0;
@@ -95,14 +97,25 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
   const auto toHeading = [&](double track) {
     return airborne ? ZAV_HeadingForTrack(track, motion.airspeed, motion.windNorth, motion.windEast) : track;
   };
+  const double track = Wrapped180(motion.track - runway.ZAV_Heading);
+  const double lookAhead = ZAV_LookAhead(motion.groundSpeed);
+  // Along the centre line the track is flown by bank, the wind in the track already.
+  const auto alongTheLine = [&](double wanted) {
+    orders.ZAV_Heading = toHeading(Wrapped360(runway.ZAV_Heading + wanted));
+    orders.ZAV_ByBank = airborne;
+    orders.ZAV_Bank = ZAV_BankForTrack(wanted, track, motion.groundSpeed, kMostLineBank);
+  };
 
   if (ZAV_Phase == ZAV_AIDED_JOIN) {
-    const ZAV_JoinStep join = ZAV_JoinTrack(ZAV_Plan, place, Wrapped180(motion.track - runway.ZAV_Heading),
-                                            hud.ZAV_HasBank ? hud.ZAV_Measured_HUD_Bank : 0.0, ZAV_LiningUp);
-    orders.ZAV_TurnEnded = join.ZAV_LiningUp && !ZAV_LiningUp;
+    const ZAV_JoinStep join = ZAV_JoinTrack(ZAV_Plan, place, track, hud.ZAV_HasBank ? hud.ZAV_Measured_HUD_Bank : 0.0,
+                                            ZAV_LiningUp, lookAhead);
     ZAV_LiningUp = join.ZAV_LiningUp;
     if (!join.ZAV_OnFinal) {
-      orders.ZAV_Heading = toHeading(Wrapped360(runway.ZAV_Heading + join.ZAV_Track));
+      if (join.ZAV_LiningUp) {
+        alongTheLine(join.ZAV_Track);
+      } else {
+        orders.ZAV_Heading = toHeading(Wrapped360(runway.ZAV_Heading + join.ZAV_Track));
+      }
       orders.ZAV_Hold = true;
       orders.ZAV_SpeedBefore = std::max(place.ZAV_Before, ZAV_Plan.ZAV_Entry);
       return orders;
@@ -117,7 +130,12 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
                                       step.ZAV_AltitudeNow(), speed};
   const ZAV_ApproachOrders approach = ZAV_ApproachStep(runway, position, ZAV_ApproachPhase);
   ZAV_ApproachPhase = approach.ZAV_Phase;
-  orders.ZAV_Heading = toHeading(approach.ZAV_Heading);
+  // In the air along the centre line by bank; on the wheels the approach's course guidance.
+  if (airborne) {
+    alongTheLine(ZAV_LineTrack(place.ZAV_Right, lookAhead));
+  } else {
+    orders.ZAV_Heading = approach.ZAV_Heading;
+  }
   if (getenv("AIDED_DEBUG") && place.ZAV_Before < 12000) fprintf(stderr, "t %.1f before %.0f right %.1f track %.2f hdgcmd %.2f guid %.2f wind %.2f/%.2f api %.6f h %.0f\n", step.ZAV_Now.ZAV_GetSeconds(), place.ZAV_Before, place.ZAV_Right, motion.track, orders.ZAV_Heading, approach.ZAV_Heading, motion.windNorth, motion.windEast, step.ZAV_API.APILatitude, step.ZAV_HeightAboveGround);
   orders.ZAV_SpeedBefore = place.ZAV_Before;
 

@@ -21,7 +21,8 @@ struct ZAV_AidedOrders {
   bool ZAV_Hold;               // hold the altitude the landing started at
   double ZAV_VerticalSpeed;    // when not holding
   double ZAV_SpeedBefore;      // the approach speed is the one this far before the threshold
-  bool ZAV_TurnEnded;          // the join's turn has just ended: its wound-up heading integral is cleared
+  bool ZAV_ByBank;             // along the centre line in the air: fly ZAV_Bank (the heading is what it makes)
+  double ZAV_Bank;             // degrees, right positive
 };
 
 class ZAV_AidedApproach {

@@ -11,8 +11,12 @@ constexpr double kGravity = 32.174;  // feet per second squared
 // The aim point's height over the threshold and the glide path's slope, as the approach has them.
 constexpr double kAimHeight = 50.0;
 constexpr double kGlidePathSlope = 0.052359877559816664;
-constexpr double kShortestFinalSeconds = 60.0;
+constexpr double kShortestFinalSeconds = 120.0;
 constexpr double kMostJoinBank = 25.0;
+constexpr double kShortestLookAhead = 500.0;
+// The track follows the bank in this time, the bank its target in about this.
+constexpr double kTurnSeconds = 3.0;
+constexpr double kBankSeconds = 1.5;
 // Seen from the threshold, an aircraft farther off the centre line than this joins.
 constexpr double kWidestCapture = 30.0;
 constexpr double kMostTrackOff = 90.0;
@@ -109,6 +113,19 @@ bool ZAV_MustJoin(const ZAV_RunwayPlace& place, double track, double height, dou
   return Degrees(std::atan2(height - kAimHeight, before)) > kSteepestStart;
 }
 
+double ZAV_LineTrack(double right, double lookAhead) { return -Degrees(std::atan2(right, lookAhead)); }
+
+double ZAV_LookAhead(double groundSpeed) {
+  return std::max(kShortestLookAhead, 2.0 * groundSpeed * ZAV_FeetPerSecondPerKnot * (kTurnSeconds + kBankSeconds));
+}
+
+double ZAV_BankForTrack(double wantedTrack, double track, double groundSpeed, double mostBank) {
+  // A bank of k degrees per degree of track to turn turns at g k / v radians
+  // a second per radian: the track follows in v / (g k) seconds.
+  const double perDegree = groundSpeed * ZAV_FeetPerSecondPerKnot / (kGravity * kTurnSeconds);
+  return std::clamp(perDegree * std::remainder(wantedTrack - track, 360.0), -mostBank, mostBank);
+}
+
 int ZAV_JoinSide(const ZAV_RunwayPlace& place, double track, double groundSpeed) {
   const double later =
       place.ZAV_Right + groundSpeed * ZAV_FeetPerSecondPerKnot * kSideLookAhead * std::sin(Radians(track));
@@ -116,7 +133,7 @@ int ZAV_JoinSide(const ZAV_RunwayPlace& place, double track, double groundSpeed)
 }
 
 ZAV_JoinStep ZAV_JoinTrack(const ZAV_JoinPlan& plan, const ZAV_RunwayPlace& place, double track, double bank,
-                           bool liningUp) {
+                           bool liningUp, double lookAhead) {
   const Circle circle{{-plan.ZAV_Entry, plan.ZAV_Side * plan.ZAV_Radius}, plan.ZAV_Radius, plan.ZAV_Side};
   const Vector at{-place.ZAV_Before, place.ZAV_Right};
   const Vector fromCentre = at - circle.centre;
@@ -132,11 +149,11 @@ ZAV_JoinStep ZAV_JoinTrack(const ZAV_JoinPlan& plan, const ZAV_RunwayPlace& plac
   const bool onTheLine = std::abs(place.ZAV_Right) < kOnLineShare * circle.radius &&
                          place.ZAV_Before > plan.ZAV_Entry - circle.radius && std::abs(track) < kOnLineTrack;
   if (liningUp || endOfTurn || onTheLine) {
-    const Vector ahead{at.a + circle.radius, 0.0};
     const bool lined = std::abs(place.ZAV_Right) < kLinedUpFeet && std::abs(track) < kLinedUpTrack &&
                        std::abs(bank) < kLinedUpBank;
     // Well inside the entry the approach's own guidance takes it on.
-    return {Angle(ahead - at), true, lined || place.ZAV_Before < plan.ZAV_Entry - circle.radius};
+    return {ZAV_LineTrack(place.ZAV_Right, lookAhead), true,
+            lined || place.ZAV_Before < plan.ZAV_Entry - circle.radius};
   }
 
   Vector target;

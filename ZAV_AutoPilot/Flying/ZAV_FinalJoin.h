@@ -3,7 +3,7 @@
 // flies it. A landing that starts where it cannot line up with the runway
 // (past the threshold, abeam, too close or too high) first flies at its
 // altitude to an entry point on the extended centre line: as far out as
-// the glide path stands at that altitude, and never closer than a minute's
+// the glide path stands at that altitude, and never closer than two minutes
 // flight at the final approach speed. It gets there along a tangent to a
 // turn circle beside the entry and then round the circle, so that it
 // arrives on the final course; from there the approach is flown.
@@ -24,7 +24,7 @@ ZAV_RunwayPlace ZAV_PlaceOnRunway(const ZAV_Runway& runway, double latitude, dou
 // Where the final begins for an aircraft `height` feet above the runway:
 // the glide path's distance at that height, at least `shortest` feet.
 double ZAV_EntryDistance(double height, double shortest);
-// The shortest final: a minute at the final approach speed.
+// The shortest final: two minutes at the final approach speed.
 double ZAV_ShortestFinal(double finalApproachSpeed);
 // The radius of the turn onto the final at `groundSpeed` knots, banked at
 // two thirds of the aircraft's most (25 degrees at most).
@@ -37,11 +37,21 @@ double ZAV_JoinTurnRadius(double groundSpeed, double maximumBank);
 // degrees off it, and no more than 4 degrees above the aim point.
 bool ZAV_MustJoin(const ZAV_RunwayPlace& place, double track, double height, double shortestFinal, double radius);
 
+// Along the centre line, flown by bank: the track toward a point ahead on
+// the line, relative to the course, and the bank that turns the present
+// track toward it, at most `mostBank`. The bank turns the track onto the
+// wanted one in about 3 seconds at any speed; with the bank's own second and
+// a half, looking twice as far ahead as that flies, the aircraft closes on
+// the line without overshooting it.
+double ZAV_LookAhead(double groundSpeed);
+double ZAV_LineTrack(double right, double lookAhead);
+double ZAV_BankForTrack(double wantedTrack, double track, double groundSpeed, double mostBank);
+
 // The join as planned when the landing starts.
 struct ZAV_JoinPlan {
-  double ZAV_Entry;   // feet before the threshold
-  double ZAV_Radius;  // feet
-  int ZAV_Side;       // +1: the turn circle right of the centre line (the turn onto the final is to the right)
+  double ZAV_Entry;      // feet before the threshold
+  double ZAV_Radius;     // feet
+  int ZAV_Side;          // +1: the turn circle right of the centre line (the turn onto the final is to the right)
 };
 // The side the aircraft will be on a minute from now (right when it is on the line and heading along it).
 int ZAV_JoinSide(const ZAV_RunwayPlace& place, double track, double groundSpeed);
@@ -49,8 +59,8 @@ int ZAV_JoinSide(const ZAV_RunwayPlace& place, double track, double groundSpeed)
 // One step of the join: the track to fly, relative to the final course,
 // whether the aircraft is lining up and whether it is on the final. Along a
 // tangent and round the circle until within 45 degrees of the entry; from
-// there (or from the centre line near the entry), once `liningUp`, toward a
-// point a radius ahead on the line, until lined up: within 100 feet of the
+// there (or from the centre line near the entry), once `liningUp`, along the
+// line (ZAV_LineTrack, `lookAhead`), until lined up: within 100 feet of the
 // line, the present `track` within 5 degrees of the course and the wings
 // within 5 degrees of level; or a radius inside the entry.
 struct ZAV_JoinStep {
@@ -59,4 +69,4 @@ struct ZAV_JoinStep {
   bool ZAV_OnFinal;
 };
 ZAV_JoinStep ZAV_JoinTrack(const ZAV_JoinPlan& plan, const ZAV_RunwayPlace& place, double track, double bank,
-                           bool liningUp);
+                           bool liningUp, double lookAhead);

@@ -63,7 +63,7 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
   std::optional<ZAV_FlightOrders> ZAV_TakeAPIRecord(const ZAV_APIValues& values);
 
   // A reset button: the controller's integral and its status entry cleared.
-  void ZAV_ResetController(int controllerN) override;
+  void ZAV_ResetController(int controllerN);
   // Every smoothing function to its current target (the fifth to 0).
   void ZAV_ResetSmoothing();
   // The sequences' requests: "Circuit", "Tune PID Controllers", "Land",

@@ -95,11 +95,13 @@ void ZAV_LandingSequence::ZAV_AidedApproachStep(ZAV_SequenceStep& step, const ZA
   if (step.ZAV_HeightAboveGround < ZAV_OnGroundHeight) {
     step.ZAV_Output.ZAV_SteerFirmly();
   }
-  if (orders.ZAV_TurnEnded) {
-    step.ZAV_Output.ZAV_ResetController(ZAV_CONTROLLER_HEADING);
-  }
   command.ZAV_SetHeadingCommanded(orders.ZAV_Heading);
-  command.ZAV_SetHeadingIsCommanded(true);
+  if (orders.ZAV_ByBank) {
+    command.ZAV_SetBankCommanded(orders.ZAV_Bank);
+    command.ZAV_SetBankIsCommanded(true);
+  } else {
+    command.ZAV_SetHeadingIsCommanded(true);
+  }
   step.ZAV_Output.ZAV_PostToMainWindow(ZAV_MSG_MARKER_ZONE, orders.ZAV_MarkerZone);
   if (orders.ZAV_Hold) {
     command.ZAV_SetAltitudeCommanded(ZAV_ApproachStartAltitude.ZAV_GetTheValue());

@@ -25,7 +25,4 @@ class ZAV_SequenceOutput {
   // however short the steering gains make it: a touch-down crabbed into a
   // crosswind is straightened before it rolls off the runway.
   virtual void ZAV_SteerFirmly() = 0;
-  // A controller's integral cleared, as its reset button clears it: what a
-  // long turn wound up would carry the aircraft past the line it turned onto.
-  virtual void ZAV_ResetController(int controllerN) = 0;
 };
