@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "ZAV_AutoPilot/Flying/ZAV_DriftEstimator.h"
 #include "ZAV_AutoPilot/Flying/ZAV_EarthConstants.h"
@@ -79,7 +77,6 @@ void ZAV_AidedApproach::ZAV_Begin(const ZAV_SequenceStep& step, const ZAV_Runway
   if (ZAV_MustJoin(place, track, height, shortest, radius)) {
     ZAV_Phase = ZAV_AIDED_JOIN;
     ZAV_Plan = {entry, radius, ZAV_JoinSide(place, track, motion.groundSpeed)};
-    if (getenv("AIDED_DEBUG")) fprintf(stderr, "JOIN entry %.0f radius %.0f side %d from before %.0f right %.0f track %.1f\n", entry, radius, ZAV_Plan.ZAV_Side, place.ZAV_Before, place.ZAV_Right, track);
   } else {
     ZAV_Phase = ZAV_AIDED_FINAL;
   }
@@ -121,7 +118,6 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
       return orders;
     }
     ZAV_Phase = ZAV_AIDED_FINAL;
-    if (getenv("AIDED_DEBUG")) fprintf(stderr, "FINAL at before %.0f right %.0f track %.1f\n", place.ZAV_Before, place.ZAV_Right, Wrapped180(motion.track - runway.ZAV_Heading));
   }
 
   // The glide path's angles are over the ground: flown at the ground speed, not through the air.
@@ -136,7 +132,6 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
   } else {
     orders.ZAV_Heading = approach.ZAV_Heading;
   }
-  if (getenv("AIDED_DEBUG") && place.ZAV_Before < 12000) fprintf(stderr, "t %.1f before %.0f right %.1f track %.2f hdgcmd %.2f guid %.2f wind %.2f/%.2f api %.6f h %.0f\n", step.ZAV_Now.ZAV_GetSeconds(), place.ZAV_Before, place.ZAV_Right, motion.track, orders.ZAV_Heading, approach.ZAV_Heading, motion.windNorth, motion.windEast, step.ZAV_API.APILatitude, step.ZAV_HeightAboveGround);
   orders.ZAV_SpeedBefore = place.ZAV_Before;
 
   if (approach.ZAV_PastThreshold) {
