@@ -10,8 +10,8 @@
 namespace {
 
 constexpr double kGlidePathDegrees = 3.0;
-// Along the centre line the bank stays within this.
-constexpr double kMostLineBank = 15.0;
+// On the final the bank stays within this.
+constexpr double kMostFinalBank = 15.0;
 // The flare begins only this near the threshold (or past it): lower farther
 // out, the glide path's own law brings the aircraft up to it.
 constexpr double kFlareReach = 1500.0;
@@ -67,9 +67,11 @@ void ZAV_AidedApproach::ZAV_Begin(const ZAV_SequenceStep& step, const ZAV_Runway
   const double track = Wrapped180(motion.track - runway.ZAV_Heading);
   const double height = HeightAboveRunway(step, runway);
   const double shortest = ZAV_ShortestFinal(row.ZAV_FinalApproachSpeed);
-  const double entry = ZAV_EntryDistance(height, shortest);
-  const double joinSpeed = ZAV_ApproachSpeed(entry, row.ZAV_FinalApproachSpeed, row.ZAV_InitialApproachSpeed);
+  const double glidePath = ZAV_EntryDistance(height, shortest);
+  const double joinSpeed = ZAV_ApproachSpeed(glidePath, row.ZAV_FinalApproachSpeed, row.ZAV_InitialApproachSpeed);
   const double radius = ZAV_JoinTurnRadius(joinSpeed + motion.WindSpeed(), row.ZAV_MaximumBank);
+  // The turn ends a radius out from there: room to line up before the glide path.
+  const double entry = glidePath + radius;
 
   ZAV_ApproachPhase = ZAV_APPROACH_START;
   ZAV_Flaring = false;
@@ -97,10 +99,10 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
   const double track = Wrapped180(motion.track - runway.ZAV_Heading);
   const double lookAhead = ZAV_LookAhead(motion.groundSpeed);
   // Along the centre line the track is flown by bank, the wind in the track already.
-  const auto alongTheLine = [&](double wanted) {
+  const auto alongTheLine = [&](double wanted, double mostBank) {
     orders.ZAV_Heading = toHeading(Wrapped360(runway.ZAV_Heading + wanted));
     orders.ZAV_ByBank = airborne;
-    orders.ZAV_Bank = ZAV_BankForTrack(wanted, track, motion.groundSpeed, kMostLineBank);
+    orders.ZAV_Bank = ZAV_BankForTrack(wanted, track, motion.groundSpeed, mostBank);
   };
 
   if (ZAV_Phase == ZAV_AIDED_JOIN) {
@@ -109,7 +111,8 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
     ZAV_LiningUp = join.ZAV_LiningUp;
     if (!join.ZAV_OnFinal) {
       if (join.ZAV_LiningUp) {
-        alongTheLine(join.ZAV_Track);
+        // Out of the turn at the turn's bank.
+        alongTheLine(join.ZAV_Track, ZAV_JoinBank(step.ZAV_Row.ZAV_MaximumBank));
       } else {
         orders.ZAV_Heading = toHeading(Wrapped360(runway.ZAV_Heading + join.ZAV_Track));
       }
@@ -128,7 +131,7 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
   ZAV_ApproachPhase = approach.ZAV_Phase;
   // In the air along the centre line by bank; on the wheels the approach's course guidance.
   if (airborne) {
-    alongTheLine(ZAV_LineTrack(place.ZAV_Right, lookAhead));
+    alongTheLine(ZAV_LineTrack(place.ZAV_Right, lookAhead), kMostFinalBank);
   } else {
     orders.ZAV_Heading = approach.ZAV_Heading;
   }

@@ -92,10 +92,11 @@ double ZAV_ShortestFinal(double finalApproachSpeed) {
   return finalApproachSpeed * ZAV_FeetPerSecondPerKnot * kShortestFinalSeconds;
 }
 
+double ZAV_JoinBank(double maximumBank) { return std::min(kMostJoinBank, maximumBank * 2.0 / 3.0); }
+
 double ZAV_JoinTurnRadius(double groundSpeed, double maximumBank) {
   const double v = groundSpeed * ZAV_FeetPerSecondPerKnot;
-  const double bank = std::min(kMostJoinBank, maximumBank * 2.0 / 3.0);
-  return v * v / (kGravity * std::tan(Radians(bank)));
+  return v * v / (kGravity * std::tan(Radians(ZAV_JoinBank(maximumBank))));
 }
 
 bool ZAV_MustJoin(const ZAV_RunwayPlace& place, double track, double height, double shortestFinal, double radius) {

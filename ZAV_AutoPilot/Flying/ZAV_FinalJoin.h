@@ -2,11 +2,12 @@
 // The geometry of joining the final approach, apart from the landing that
 // flies it. A landing that starts where it cannot line up with the runway
 // (past the threshold, abeam, too close or too high) first flies at its
-// altitude to an entry point on the extended centre line: as far out as
-// the glide path stands at that altitude, and never closer than two minutes
-// flight at the final approach speed. It gets there along a tangent to a
-// turn circle beside the entry and then round the circle, so that it
-// arrives on the final course; from there the approach is flown.
+// altitude to an entry point on the extended centre line: a turn's radius
+// farther out than the glide path stands at that altitude (never closer
+// than two minutes' flight at the final approach speed), room to line up
+// before the glide path is met. It gets there along a tangent to a turn
+// circle beside the entry and then round the circle, so that it arrives on
+// the final course, lines up, and from there flies the approach.
 //
 // Positions in the runway's frame: feet before the threshold (negative past
 // it) and feet right of the extended centre line, looking along the landing
@@ -26,8 +27,9 @@ ZAV_RunwayPlace ZAV_PlaceOnRunway(const ZAV_Runway& runway, double latitude, dou
 double ZAV_EntryDistance(double height, double shortest);
 // The shortest final: two minutes at the final approach speed.
 double ZAV_ShortestFinal(double finalApproachSpeed);
-// The radius of the turn onto the final at `groundSpeed` knots, banked at
-// two thirds of the aircraft's most (25 degrees at most).
+// The join's bank, two thirds of the aircraft's most (25 degrees at most),
+// and the radius of the turn onto the final at it, at `groundSpeed` knots.
+double ZAV_JoinBank(double maximumBank);
 double ZAV_JoinTurnRadius(double groundSpeed, double maximumBank);
 
 // Whether the aircraft, tracking `track` (relative to the final course),

@@ -5,9 +5,10 @@
 // Taken as a steady change of the vertical speed, the sink that still leaves
 // room for that change is sqrt(touch-down sink^2 + 2 x change rate x height)
 // (in feet and seconds); the height is the one expected after the hold's
-// lag. So the flare begins by itself, the lower the gentler the descent
-// (about 60 feet for a light aircraft on a 3-degree path, 90 for a jet),
-// and there is no float: the wheels meet the runway still sinking at the
+// lag. So the flare begins by itself, the lower the gentler the descent: a
+// light aircraft's hold, slow to follow, eases the sink from about 90 feet
+// on a 3-degree path, a jet's from about 150 at its faster approach; and
+// there is no float: the wheels meet the runway still sinking at the
 // touch-down sink.
 //
 // Feet, feet per minute (negative descending), seconds.

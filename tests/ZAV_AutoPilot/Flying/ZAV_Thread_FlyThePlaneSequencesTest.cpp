@@ -10,6 +10,7 @@
 
 #include "FlyThePlaneFixture.h"
 #include "ZAV_AutoPilot/Flying/ZAV_EarthConstants.h"
+#include "ZAV_AutoPilot/Flying/ZAV_FinalJoin.h"
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
 
 namespace {
@@ -313,9 +314,10 @@ TEST_F(ZAV_Thread_FlyThePlaneSequencesTest, AnAidedLandingPastTheThresholdJoinsT
   EXPECT_EQ(CommandedAltitude(), kStart);
   EXPECT_GT(std::abs(std::remainder(CommandedHeading() - 90.0, 360.0)), 90.0) << CommandedHeading();
   EXPECT_EQ(LastReport(ZAV_MSG_MARKER_ZONE), ZAV_MARKER_NONE);
-  // At the approach speed of the entry, the glide path's distance for 1500 feet.
-  const double entry = (1500.0 - 50.0) / 0.052359877559816664;
-  EXPECT_NEAR(CommandedSpeed(), 90.0 + 60.0 * entry / 95492.96585516131, 0.01);
+  // At the approach speed of the entry: a turn's radius beyond the glide path's distance for 1500 feet.
+  const double glidePath = ZAV_EntryDistance(1500.0, ZAV_ShortestFinal(90.0));
+  const double entry = glidePath + ZAV_JoinTurnRadius(ZAV_ApproachSpeed(glidePath, 90.0, 150.0), 30.0);
+  EXPECT_NEAR(CommandedSpeed(), ZAV_ApproachSpeed(entry, 90.0, 150.0), 1e-9);
 
   // Out beyond the entry, on the centre line, heading in with the wings level:
   // on the final, below the glide path, holding the altitude, the track by bank.
