@@ -40,8 +40,8 @@ struct Motion {
     latitude = drift.ZAV_HasPosition() ? drift.ZAV_GetLatitude() : step.ZAV_EstimatedLatitude;
     longitude = drift.ZAV_HasPosition() ? drift.ZAV_GetLongitude() : step.ZAV_EstimatedLongitude;
     const double v = hud.ZAV_HasSpeed ? hud.ZAV_Measured_HUD_Speed : 0.0;
-    const double w = hud.ZAV_HasVerticalSpeed ? hud.ZAV_Measured_HUD_VerticalSpeed / 60.0 / ZAV_FeetPerSecondPerKnot
-                                              : 0.0;
+    const double w =
+        hud.ZAV_HasVerticalSpeed ? hud.ZAV_Measured_HUD_VerticalSpeed / 60.0 / ZAV_FeetPerSecondPerKnot : 0.0;
     airspeed = std::abs(w) < v ? std::sqrt(v * v - w * w) : 0.0;
     windNorth = drift.ZAV_WindNorth();
     windEast = drift.ZAV_WindEast();

@@ -18,11 +18,11 @@ struct ZAV_AidedOrders {
   double ZAV_Heading;
   double ZAV_BeforeThreshold;  // feet, negative past it: the marker zone and the time to the threshold
   int ZAV_MarkerZone;
-  bool ZAV_Hold;               // hold the altitude the landing started at
-  double ZAV_VerticalSpeed;    // when not holding
-  double ZAV_SpeedBefore;      // the approach speed is the one this far before the threshold
-  bool ZAV_ByBank;             // along the centre line in the air: fly ZAV_Bank (the heading is what it makes)
-  double ZAV_Bank;             // degrees, right positive
+  bool ZAV_Hold;             // hold the altitude the landing started at
+  double ZAV_VerticalSpeed;  // when not holding
+  double ZAV_SpeedBefore;    // the approach speed is the one this far before the threshold
+  bool ZAV_ByBank;           // along the centre line in the air: fly ZAV_Bank (the heading is what it makes)
+  double ZAV_Bank;           // degrees, right positive
 };
 
 class ZAV_AidedApproach {

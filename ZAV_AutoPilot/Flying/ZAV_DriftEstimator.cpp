@@ -49,8 +49,7 @@ void ZAV_DriftEstimator::ZAV_ReckonTo(double time) {
   ZAV_ReckonedUntil = time;
 }
 
-void ZAV_DriftEstimator::ZAV_Motion(double time, double heading, double speed, double verticalSpeed,
-                                    bool onGround) {
+void ZAV_DriftEstimator::ZAV_Motion(double time, double heading, double speed, double verticalSpeed, bool onGround) {
   ZAV_OnGround = onGround;
   const double v = speed * ZAV_FeetPerSecondPerKnot;
   const double w = verticalSpeed / 60.0;

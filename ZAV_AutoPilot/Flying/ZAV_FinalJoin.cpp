@@ -150,8 +150,8 @@ ZAV_JoinStep ZAV_JoinTrack(const ZAV_JoinPlan& plan, const ZAV_RunwayPlace& plac
   const bool onTheLine = std::abs(place.ZAV_Right) < kOnLineShare * circle.radius &&
                          place.ZAV_Before > plan.ZAV_Entry - circle.radius && std::abs(track) < kOnLineTrack;
   if (liningUp || endOfTurn || onTheLine) {
-    const bool lined = std::abs(place.ZAV_Right) < kLinedUpFeet && std::abs(track) < kLinedUpTrack &&
-                       std::abs(bank) < kLinedUpBank;
+    const bool lined =
+        std::abs(place.ZAV_Right) < kLinedUpFeet && std::abs(track) < kLinedUpTrack && std::abs(bank) < kLinedUpBank;
     // Well inside the entry the approach's own guidance takes it on.
     return {ZAV_LineTrack(place.ZAV_Right, lookAhead), true,
             lined || place.ZAV_Before < plan.ZAV_Entry - circle.radius};

@@ -51,9 +51,9 @@ double ZAV_BankForTrack(double wantedTrack, double track, double groundSpeed, do
 
 // The join as planned when the landing starts.
 struct ZAV_JoinPlan {
-  double ZAV_Entry;      // feet before the threshold
-  double ZAV_Radius;     // feet
-  int ZAV_Side;          // +1: the turn circle right of the centre line (the turn onto the final is to the right)
+  double ZAV_Entry;   // feet before the threshold
+  double ZAV_Radius;  // feet
+  int ZAV_Side;       // +1: the turn circle right of the centre line (the turn onto the final is to the right)
 };
 // The side the aircraft will be on a minute from now (right when it is on the line and heading along it).
 int ZAV_JoinSide(const ZAV_RunwayPlace& place, double track, double groundSpeed);

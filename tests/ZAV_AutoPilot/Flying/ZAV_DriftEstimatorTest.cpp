@@ -63,8 +63,8 @@ struct WindyFlight {
   }
   double Latitude() const { return kLatitude + north / ZAV_EarthRadiusFeet / ZAV_RadiansPerDegree; }
   double Longitude() const {
-    return kLongitude + east / (ZAV_EarthRadiusFeet * std::cos(kLatitude * ZAV_RadiansPerDegree)) /
-                            ZAV_RadiansPerDegree;
+    return kLongitude +
+           east / (ZAV_EarthRadiusFeet * std::cos(kLatitude * ZAV_RadiansPerDegree)) / ZAV_RadiansPerDegree;
   }
 
   struct Reading {
@@ -164,13 +164,13 @@ TEST(ZAV_DriftEstimatorTest, TheHeadingForATrackTurnsIntoTheWindByWhatItsCrossPa
     double heading;
   };
   const Case cases[] = {
-      {90, 100, 0, 0, 90},                                   // calm
-      {90, 100, 0, -20, 90},                                 // on the nose: no turn
-      {90, 100, -30, 0, 90 - 17.457603123722095},            // from the north: turned toward it
-      {0, 100, 0, 30, 360 - 17.457603123722095},             // from the west, wrapped
-      {270, 100, 50, 50, 270 - 30},                          // from the south-west
-      {0, 100, 0, 95, 360 - 53.13010235415599},              // too strong: the steepest angle
-      {0, 0, 0, 10, 0},                                      // no airspeed: no turn
+      {90, 100, 0, 0, 90},                         // calm
+      {90, 100, 0, -20, 90},                       // on the nose: no turn
+      {90, 100, -30, 0, 90 - 17.457603123722095},  // from the north: turned toward it
+      {0, 100, 0, 30, 360 - 17.457603123722095},   // from the west, wrapped
+      {270, 100, 50, 50, 270 - 30},                // from the south-west
+      {0, 100, 0, 95, 360 - 53.13010235415599},    // too strong: the steepest angle
+      {0, 0, 0, 10, 0},                            // no airspeed: no turn
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(ZAV_HeadingForTrack(c.track, c.airspeed, c.windNorth, c.windEast), c.heading, 1e-9)

@@ -28,8 +28,8 @@ TEST(ZAV_FinalJoinTest, PlacesAreTakenAlongAndAcrossTheLandingDirection) {
   // Landing east: west of the threshold is before it, south is right of the line.
   const Case cases[] = {{0, -1000, 1000, 0}, {0, 500, -500, 0}, {-300, 0, 0, 300}, {200, -2000, 2000, -200}};
   for (const Case& c : cases) {
-    const ZAV_RunwayPlace place = ZAV_PlaceOnRunway(
-        kRunway, kRunway.ZAV_Latitude + c.northFt * footOfLatitude, kRunway.ZAV_Longitude + c.eastFt * footOfLongitude);
+    const ZAV_RunwayPlace place = ZAV_PlaceOnRunway(kRunway, kRunway.ZAV_Latitude + c.northFt * footOfLatitude,
+                                                    kRunway.ZAV_Longitude + c.eastFt * footOfLongitude);
     EXPECT_NEAR(place.ZAV_Before, c.before, 1e-6) << c.northFt << " " << c.eastFt;
     EXPECT_NEAR(place.ZAV_Right, c.right, 1e-6) << c.northFt << " " << c.eastFt;
   }
@@ -104,8 +104,8 @@ TEST(ZAV_FinalJoinTest, FromTheLineNearTheEntryItLinesUpAndIsOnTheFinalOnceLined
       {"there, still banked", kEntry + 3000, 50, 2, 10, false, true, false},
       {"there, 300 feet off", kEntry + 3000, 300, -8, 0, false, true, false},
       {"a quarter turn from the entry", kEntry + kRadius, kRadius, -90, -20, false, false, false},
-      {"40 degrees of turn from it", kEntry + kRadius * std::sin(0.7), kRadius * (1 - std::cos(0.7)), -40, -20,
-       false, true, false},
+      {"40 degrees of turn from it", kEntry + kRadius * std::sin(0.7), kRadius * (1 - std::cos(0.7)), -40, -20, false,
+       true, false},
       {"a radius past the entry, lining up", kEntry - kRadius - 10, 400, -10, 5, true, true, true},
       {"there, never lined up: round again", kEntry - kRadius - 10, 400, -10, 5, false, false, false},
   };
@@ -157,9 +157,8 @@ TEST(ZAV_FinalJoinTest, FromAnywhereTheJoinComesRoundOntoTheFinalLinedUp) {
                                      : std::clamp(std::remainder(step.ZAV_Track - track, 360.0), -20.0, 20.0);
       // The bank follows its target in about a second and a half.
       bank += (wanted - bank) * kStep / 1.5;
-      track = std::remainder(track + kGravity * std::tan(bank * ZAV_RadiansPerDegree) / v * kStep *
-                                         ZAV_DegreesPerRadian,
-                             360.0);
+      track = std::remainder(
+          track + kGravity * std::tan(bank * ZAV_RadiansPerDegree) / v * kStep * ZAV_DegreesPerRadian, 360.0);
       place.ZAV_Before -= v * std::cos(track * ZAV_RadiansPerDegree) * kStep;
       place.ZAV_Right += v * std::sin(track * ZAV_RadiansPerDegree) * kStep;
     }

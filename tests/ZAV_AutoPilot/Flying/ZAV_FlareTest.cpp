@@ -17,17 +17,16 @@ TEST(ZAV_FlareTest, TheSinkFallsWithTheHeightLeftAfterTheLag) {
     double want;
   };
   const Case cases[] = {
-      {0, -200, -150},                                   // on the runway: the touch-down sink
-      {10, -300, -150},                                  // lower than the lag's height: the same
-      {40, -480, -150},                                  // 32 feet of lag: 8 left
-      {60, -480, -std::sqrt(150.0 * 150 + 3600 * 28)},   // 28 feet of room
-      {100, 0, -std::sqrt(150.0 * 150 + 3600 * 100)},    // level: all of it
-      {-5, 100, -150},                                   // below the reference, climbing
+      {0, -200, -150},                                  // on the runway: the touch-down sink
+      {10, -300, -150},                                 // lower than the lag's height: the same
+      {40, -480, -150},                                 // 32 feet of lag: 8 left
+      {60, -480, -std::sqrt(150.0 * 150 + 3600 * 28)},  // 28 feet of room
+      {100, 0, -std::sqrt(150.0 * 150 + 3600 * 100)},   // level: all of it
+      {-5, 100, -150},                                  // below the reference, climbing
   };
   for (const Case& c : cases) {
     if (c.height == 40) {
-      EXPECT_NEAR(ZAV_FlareVerticalSpeed(c.height, c.verticalSpeed, kShape),
-                  -std::sqrt(150.0 * 150 + 3600 * 8), 1e-9);
+      EXPECT_NEAR(ZAV_FlareVerticalSpeed(c.height, c.verticalSpeed, kShape), -std::sqrt(150.0 * 150 + 3600 * 8), 1e-9);
       continue;
     }
     EXPECT_NEAR(ZAV_FlareVerticalSpeed(c.height, c.verticalSpeed, kShape), c.want, 1e-9) << c.height;

@@ -84,8 +84,7 @@ TEST(MissionFlightTest, TheDesignedApproachLandsAsItAlwaysDid) {
 }
 
 constexpr const char* kLandOnEgll27 = "Land EGLL 27, Land, 51.477500 N, 0.461700 W, 83, 270";
-constexpr const char* kGearAndLandOnEgll27 =
-    "Gear down, Gear\nLand EGLL 27, Land, 51.477500 N, 0.461700 W, 83, 270";
+constexpr const char* kGearAndLandOnEgll27 = "Gear down, Gear\nLand EGLL 27, Land, 51.477500 N, 0.461700 W, 83, 270";
 
 const simulator::Runway& Egll27() { return *simulator::Terrain::Earth().FindRunway("EGLL 27"); }
 
