@@ -76,9 +76,12 @@ void ZAV_AidedApproach::ZAV_Begin(const ZAV_SequenceStep& step, const ZAV_Runway
   ZAV_ApproachPhase = ZAV_APPROACH_START;
   ZAV_Flaring = false;
   ZAV_LiningUp = false;
+  ZAV_HoldAltitude = step.ZAV_AltitudeNow();
   if (ZAV_MustJoin(place, track, height, shortest, radius)) {
     ZAV_Phase = ZAV_AIDED_JOIN;
     ZAV_Plan = {entry, radius, ZAV_JoinSide(place, track, motion.groundSpeed)};
+    // Lower than the glide path where it is met (the shortest final is far out), it climbs to it.
+    ZAV_HoldAltitude = std::max(ZAV_HoldAltitude, ZAV_GlidePathAltitude(runway.ZAV_Altitude, glidePath));
   } else {
     ZAV_Phase = ZAV_AIDED_FINAL;
   }
@@ -91,6 +94,7 @@ ZAV_AidedOrders ZAV_AidedApproach::ZAV_Step(const ZAV_SequenceStep& step, const 
   ZAV_AidedOrders orders{};
   orders.ZAV_BeforeThreshold = place.ZAV_Before;
   orders.ZAV_MarkerZone = ZAV_MarkerZone(place.ZAV_Before);
+  orders.ZAV_HoldAltitude = ZAV_HoldAltitude;
 
   const bool airborne = step.ZAV_HeightAboveGround >= ZAV_OnGroundHeight;
   const auto toHeading = [&](double track) {

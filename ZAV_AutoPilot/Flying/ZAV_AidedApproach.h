@@ -2,7 +2,8 @@
 // The approach as the "Aided approach" option flies it (ZAV_AidedApproachEnabled),
 // apart from the landing sequence that applies its orders. From where the
 // landing starts it either flies the approach at once or first joins the
-// final (ZAV_FinalJoin), at the altitude it started at. On the final it flies
+// final (ZAV_FinalJoin), at the altitude it started at (or, if that is below
+// the glide path where the join meets it, at the glide path's). On the final it flies
 // the approach of ZAV_ApproachStep (course guidance, glide path, markers),
 // every track turned into the wind by the drift the position fixes show
 // (ZAV_DriftEstimator), and from the flare's height over the runway the
@@ -18,7 +19,8 @@ struct ZAV_AidedOrders {
   double ZAV_Heading;
   double ZAV_BeforeThreshold;  // feet, negative past it: the marker zone and the time to the threshold
   int ZAV_MarkerZone;
-  bool ZAV_Hold;             // hold the altitude the landing started at
+  bool ZAV_Hold;             // hold ZAV_HoldAltitude
+  double ZAV_HoldAltitude;   // feet: the landing's start, or the glide path's where a join meets it if higher
   double ZAV_VerticalSpeed;  // when not holding
   double ZAV_SpeedBefore;    // the approach speed is the one this far before the threshold
   bool ZAV_ByBank;           // along the centre line in the air: fly ZAV_Bank (the heading is what it makes)
@@ -41,6 +43,7 @@ class ZAV_AidedApproach {
   int ZAV_Phase = ZAV_AIDED_FINAL;
   ZAV_JoinPlan ZAV_Plan{};
   bool ZAV_LiningUp = false;
+  double ZAV_HoldAltitude = 0.0;
   int ZAV_ApproachPhase = ZAV_APPROACH_START;
   bool ZAV_Flaring = false;
 };

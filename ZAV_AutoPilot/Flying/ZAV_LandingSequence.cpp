@@ -104,7 +104,7 @@ void ZAV_LandingSequence::ZAV_AidedApproachStep(ZAV_SequenceStep& step, const ZA
   }
   step.ZAV_Output.ZAV_PostToMainWindow(ZAV_MSG_MARKER_ZONE, orders.ZAV_MarkerZone);
   if (orders.ZAV_Hold) {
-    command.ZAV_SetAltitudeCommanded(ZAV_ApproachStartAltitude.ZAV_GetTheValue());
+    command.ZAV_SetAltitudeCommanded(orders.ZAV_HoldAltitude);
     command.ZAV_SetAltitudeIsCommanded(true);
   } else {
     command.ZAV_SetVerticalSpeedCommanded(orders.ZAV_VerticalSpeed);
