@@ -2,12 +2,14 @@
 // The approach as the "Aided approach" option flies it (ZAV_AidedApproachEnabled),
 // apart from the landing sequence that applies its orders. From where the
 // landing starts it either flies the approach at once or first joins the
-// final (ZAV_FinalJoin), at the altitude it started at (or, if that is below
-// the glide path where the join meets it, at the glide path's). On the final it flies
-// the approach of ZAV_ApproachStep (course guidance, glide path, markers),
-// every track turned into the wind by the drift the position fixes show
-// (ZAV_DriftEstimator), and from the flare's height over the runway the
-// flare (ZAV_Flare) instead of the designed float at 50 feet per minute.
+// final (ZAV_FinalJoin) at the altitude it started at (or, if that is below
+// the glide path where the join meets it, at the glide path's). On the final
+// it flies the vertical path, speeds and markers of ZAV_ApproachStep, the
+// glide path's angles over the ground; the centre line by bank toward a point
+// ahead, the wind the position fixes show (ZAV_DriftEstimator) in the track;
+// on the wheels the approach's course guidance; and from the flare's height
+// over the runway the flare (ZAV_Flare) instead of the designed 50 feet per
+// minute past the threshold.
 //
 // Phases: join, final. Feet, knots, feet per minute, degrees.
 
@@ -35,9 +37,6 @@ class ZAV_AidedApproach {
   // The landing's first step: whether to join, and how.
   void ZAV_Begin(const ZAV_SequenceStep& step, const ZAV_Runway& runway);
   ZAV_AidedOrders ZAV_Step(const ZAV_SequenceStep& step, const ZAV_Runway& runway);
-
-  int ZAV_GetPhase() const { return ZAV_Phase; }
-  const ZAV_JoinPlan& ZAV_GetJoinPlan() const { return ZAV_Plan; }
 
  private:
   int ZAV_Phase = ZAV_AIDED_FINAL;
