@@ -16,6 +16,8 @@ using platform::UINT;
 namespace {
 
 constexpr double kStickRange = 999.0;
+// The longest press of a firm steering step, milliseconds.
+constexpr double kFirmSteeringMs = 250.0;
 
 // Smoothing limits: rate, acceleration up, rate, acceleration down.
 struct ZAV_SmoothingLimits {
@@ -66,6 +68,9 @@ std::optional<ZAV_FlightOrders> ZAV_FlightControl::ZAV_TakeHUDRecord(const ZAV_T
   if (!ZAV_vZAV_PositionEstimator.ZAV_HUDUpdate(record)) {
     return std::nullopt;
   }
+  ZAV_vZAV_DriftEstimator.ZAV_Motion(record.ZAV_MeasurementTimer, record.ZAV_Measured_HUD_Heading,
+                                     record.ZAV_Measured_HUD_Speed, record.ZAV_Measured_HUD_VerticalSpeed,
+                                     ZAV_OnGround);
   return ZAV_StepIfFlying();
 }
 
@@ -74,6 +79,8 @@ std::optional<ZAV_FlightOrders> ZAV_FlightControl::ZAV_TakeAPIRecord(const ZAV_A
   if (!ZAV_vZAV_PositionEstimator.ZAV_COMUpdate(values)) {
     return std::nullopt;
   }
+  // The wheels decide the track on the ground; the previous step knew whether they were on it.
+  ZAV_vZAV_DriftEstimator.ZAV_Fix(values.TimeOfReading, values.APILatitude, values.APILongitude, ZAV_OnGround);
   ++ZAV_NCOMRecordsReceived;
   return ZAV_StepIfFlying();
 }
@@ -109,6 +116,7 @@ std::optional<ZAV_FlightOrders> ZAV_FlightControl::ZAV_StepIfFlying() {
 void ZAV_FlightControl::ZAV_BeginOrders() {
   ZAV_Orders = ZAV_FlightOrders{};
   ZAV_Orders.ZAV_RenderWindow = ZAV_vZAV_APIValues.RenderWindow;
+  ZAV_FirmSteering = false;
 }
 
 void ZAV_FlightControl::ZAV_Sequencer() {
@@ -125,6 +133,7 @@ ZAV_SequenceStep ZAV_FlightControl::ZAV_MakeSequenceStep() {
                         ZAV_vZAV_Thread_HUD_Stuff,
                         ZAV_vZAV_APIValues,
                         ZAV_vZAV_FlightStatus,
+                        ZAV_vZAV_DriftEstimator,
                         *ZAV_pPerformanceRow,
                         ZAV_vZAV_PositionEstimator.ZAV_GetAltitude(),
                         ZAV_vZAV_PositionEstimator.ZAV_GetLatitude(),
@@ -404,10 +413,11 @@ void ZAV_FlightControl::ZAV_WheelBrakes() {
 
 void ZAV_FlightControl::ZAV_GroundSteering() {
   const ZAV_AutopilotCommand& command = ZAV_vZAV_AutopilotCommand;
+  const double longest = command.ZAV_GetGainValue(ZAV_CONTROLLER_STEERING, 1);
   const double ms = ZAV_SteeringPressTime(ZAV_vZAV_FlightStatus.ZAV_SmoothedTargets[ZAV_QUANTITY_HEADING],
                                           ZAV_vZAV_Thread_HUD_Stuff.ZAV_Measured_HUD_Heading,
                                           command.ZAV_GetGainValue(ZAV_CONTROLLER_STEERING, 0),
-                                          command.ZAV_GetGainValue(ZAV_CONTROLLER_STEERING, 1));
+                                          ZAV_FirmSteering ? std::max(longest, kFirmSteeringMs) : longest);
   ZAV_Orders.ZAV_Steering =
       ZAV_FlightOrders::ZAV_SteeringOrder{!(ms < 0), static_cast<std::uint32_t>(std::abs(ms)), ZAV_BrakesHeld};
 }

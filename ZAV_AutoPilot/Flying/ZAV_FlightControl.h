@@ -16,7 +16,8 @@
 // go), their gear key, brakes let up and wake-up of the COM interface thread,
 // in the order the sequences asked; then the stick's double click in the
 // render window the latest automation record names (none with that window
-// gone), the throttle press, the wheel brakes and the ground steering. Reads
+// gone), the throttle press, the wheel brakes and the ground steering (firm
+// when a sequence asks for it: a press of up to 250 ms). Reads
 // the clock (the controllers and smoothing) and the render window's place.
 
 #include <memory>
@@ -26,6 +27,7 @@
 #include "ZAV_AutoPilot/ControlLaws/ZAV_PIDController.h"
 #include "ZAV_AutoPilot/ControlLaws/ZAV_SmoothingFunction.h"
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointsInfo.h"
+#include "ZAV_AutoPilot/Flying/ZAV_DriftEstimator.h"
 #include "ZAV_AutoPilot/Flying/ZAV_FlightOrders.h"
 #include "ZAV_AutoPilot/Flying/ZAV_FlightSequences.h"
 #include "ZAV_AutoPilot/Flying/ZAV_PerformanceTable.h"
@@ -50,9 +52,6 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
     ZAV_SMOOTHING_VERTICALSPEED = 5,
     ZAV_NSMOOTHINGS = 6
   };
-  // Below this height above the ground the aircraft counts as on it.
-  static constexpr double ZAV_OnGroundHeight = 20.0;
-
   ZAV_FlightControl();
 
   // A received command record merged into the own; the aircraft's row chosen.
@@ -118,6 +117,7 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
   void ZAV_PressGearKey() override;
   void ZAV_ReleaseBrakes() override;
   void ZAV_WakeUpCOMAPI() override;
+  void ZAV_SteerFirmly() override { ZAV_FirmSteering = true; }
   // The brakes counted as off from now on; gives whether they were held.
   bool ZAV_LetBrakesUp();
 
@@ -132,6 +132,7 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
   ZAV_Thread_HUD_Stuff ZAV_vZAV_Thread_HUD_Stuff;
   ZAV_APIValues ZAV_vZAV_APIValues;
   ZAV_PositionEstimator ZAV_vZAV_PositionEstimator;
+  ZAV_DriftEstimator ZAV_vZAV_DriftEstimator;
   int ZAV_NCOMRecordsReceived = 0;
 
   // In the order of ZAV_QuantityN.
@@ -140,6 +141,7 @@ class ZAV_FlightControl : private ZAV_SequenceOutput {
 
   bool ZAV_OnGround = true;
   bool ZAV_BrakesHeld = false;
+  bool ZAV_FirmSteering = false;  // asked for in this step
   double ZAV_HeightAboveGround = 0.0;
   ZAV_Diagnostic_Type<double> ZAV_PreviousSpeed;
 

@@ -2,6 +2,7 @@
 
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAV_AutoPilot/Records/ZAV_Messages.h"
+#include "ZAV_AutoPilot/Records/ZAV_Options.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr double kFlareHeight = 50.0;
 void ZAV_LandingSequence::ZAV_Start(double startAltitude) {
   ZAV_ApproachStartAltitude.ZAV_Set(startAltitude);
   ZAV_ApproachPhase = ZAV_APPROACH_START;
+  ZAV_Aided = ZAV_AidedApproachEnabled.load();
   ZAV_State.ZAV_Set(ZAV_LANDING_START);
   ZAV_Active = true;
 }
@@ -28,6 +30,9 @@ bool ZAV_LandingSequence::ZAV_Step(ZAV_SequenceStep& step, const ZAV_TakeOffPoin
     case ZAV_LANDING_START:
       ZAV_SetIsCommanded(command, false, false, true, true, false);
       ZAV_FlareSpeedCut = false;
+      if (ZAV_Aided) {
+        ZAV_vZAV_AidedApproach.ZAV_Begin(step, runway.ZAV_GetRunway());
+      }
       ZAV_State.ZAV_Set(ZAV_LANDING_APPROACH);
       [[fallthrough]];
     case ZAV_LANDING_APPROACH:
@@ -35,7 +40,11 @@ bool ZAV_LandingSequence::ZAV_Step(ZAV_SequenceStep& step, const ZAV_TakeOffPoin
         return false;  // rolling or stopped cannot be told
       }
       if (hud.ZAV_Measured_HUD_Speed >= kStoppedSpeed) {
-        ZAV_Approach(step, runway.ZAV_GetRunway());
+        if (ZAV_Aided) {
+          ZAV_AidedApproachStep(step, runway.ZAV_GetRunway());
+        } else {
+          ZAV_Approach(step, runway.ZAV_GetRunway());
+        }
         return false;
       }
       ZAV_ClearIsCommanded(command);
@@ -77,7 +86,35 @@ void ZAV_LandingSequence::ZAV_Approach(ZAV_SequenceStep& step, const ZAV_Runway&
     command.ZAV_SetVerticalSpeedCommanded(orders.ZAV_VerticalSpeed);
     command.ZAV_SetVerticalSpeedIsCommanded(true);
   }
+  ZAV_ApproachSpeedStep(step, orders.ZAV_BeforeThreshold, orders.ZAV_BeforeThreshold);
+}
 
+void ZAV_LandingSequence::ZAV_AidedApproachStep(ZAV_SequenceStep& step, const ZAV_Runway& runway) {
+  ZAV_AutopilotCommand& command = step.ZAV_Command;
+  const ZAV_AidedOrders orders = ZAV_vZAV_AidedApproach.ZAV_Step(step, runway);
+  if (step.ZAV_HeightAboveGround < ZAV_OnGroundHeight) {
+    step.ZAV_Output.ZAV_SteerFirmly();
+  }
+  command.ZAV_SetHeadingCommanded(orders.ZAV_Heading);
+  if (orders.ZAV_ByBank) {
+    command.ZAV_SetBankCommanded(orders.ZAV_Bank);
+    command.ZAV_SetBankIsCommanded(true);
+  } else {
+    command.ZAV_SetHeadingIsCommanded(true);
+  }
+  step.ZAV_Output.ZAV_PostToMainWindow(ZAV_MSG_MARKER_ZONE, orders.ZAV_MarkerZone);
+  if (orders.ZAV_Hold) {
+    command.ZAV_SetAltitudeCommanded(orders.ZAV_HoldAltitude);
+    command.ZAV_SetAltitudeIsCommanded(true);
+  } else {
+    command.ZAV_SetVerticalSpeedCommanded(orders.ZAV_VerticalSpeed);
+    command.ZAV_SetVerticalSpeedIsCommanded(true);
+  }
+  ZAV_ApproachSpeedStep(step, orders.ZAV_BeforeThreshold, orders.ZAV_SpeedBefore);
+}
+
+void ZAV_LandingSequence::ZAV_ApproachSpeedStep(ZAV_SequenceStep& step, double before, double speedBefore) {
+  ZAV_AutopilotCommand& command = step.ZAV_Command;
   if (!command.ZAV_SpeedIsCommanded().ZAV_GetTheValue() || ZAV_FlareSpeedCut) {
     return;
   }
@@ -87,10 +124,9 @@ void ZAV_LandingSequence::ZAV_Approach(ZAV_SequenceStep& step, const ZAV_Runway&
     step.ZAV_Output.ZAV_PostToMainWindow(ZAV_MSG_FLIGHTPLAN_ETA, -1);
     return;
   }
-  const double speed = ZAV_ApproachSpeed(orders.ZAV_BeforeThreshold, step.ZAV_Row.ZAV_FinalApproachSpeed,
-                                         step.ZAV_Row.ZAV_InitialApproachSpeed);
+  const double speed =
+      ZAV_ApproachSpeed(speedBefore, step.ZAV_Row.ZAV_FinalApproachSpeed, step.ZAV_Row.ZAV_InitialApproachSpeed);
   command.ZAV_SetSpeedCommanded(speed);
-  step.ZAV_Output.ZAV_PostToMainWindow(ZAV_MSG_FLIGHTPLAN_ETA,
-                                       ZAV_SecondsToThreshold(orders.ZAV_BeforeThreshold, speed));
+  step.ZAV_Output.ZAV_PostToMainWindow(ZAV_MSG_FLIGHTPLAN_ETA, ZAV_SecondsToThreshold(before, speed));
   command.ZAV_SetSpeedIsCommanded(true);
 }

@@ -4,12 +4,16 @@
 // the approach speed and the flare's speed cut) until the aircraft has
 // stopped, then two seconds before the brakes come off and the landing ends.
 // Started by "Land", a Land record of the flight plan, or the circuit.
+// With the "Aided approach" option on when it starts, the approach is
+// ZAV_AidedApproach's (the final joined first where need be, the drift
+// corrected, the flare); else it is flown as designed.
 //
 // States, one per step: 1 start (heading and speed held, then at once 2),
 // 2 approach while rolling at 1 knot or more, 3 stopped.
 
 #include "ZAVLIB/ZAV_Diagnostic_Type.h"
 #include "ZAVLIB/ZAV_TimeStamp.h"
+#include "ZAV_AutoPilot/Flying/ZAV_AidedApproach.h"
 #include "ZAV_AutoPilot/Flying/ZAV_ApproachGuidance.h"
 #include "ZAV_AutoPilot/Flying/ZAV_SequenceStep.h"
 #include "ZAV_AutoPilot/Flying/ZAV_TakeOffPoint.h"
@@ -32,6 +36,10 @@ class ZAV_LandingSequence {
 
  private:
   void ZAV_Approach(ZAV_SequenceStep& step, const ZAV_Runway& runway);
+  void ZAV_AidedApproachStep(ZAV_SequenceStep& step, const ZAV_Runway& runway);
+  // The approach speed for `speedBefore` feet before the threshold, the time
+  // to the threshold `before` feet away, and the flare's speed cut.
+  void ZAV_ApproachSpeedStep(ZAV_SequenceStep& step, double before, double speedBefore);
 
   ZAV_Diagnostic_Type<int> ZAV_State;
   bool ZAV_Active = false;
@@ -39,4 +47,6 @@ class ZAV_LandingSequence {
   bool ZAV_FlareSpeedCut = false;
   ZAV_Diagnostic_Type<double> ZAV_ApproachStartAltitude;
   int ZAV_ApproachPhase = ZAV_APPROACH_START;
+  bool ZAV_Aided = false;
+  ZAV_AidedApproach ZAV_vZAV_AidedApproach;
 };

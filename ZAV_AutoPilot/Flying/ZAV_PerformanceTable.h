@@ -14,6 +14,12 @@ struct ZAV_PerformanceRow {
   double ZAV_CircuitLevelOffHeight;     // above the start, where a circuit's take-off ends
   double ZAV_VerticalSpeedRateLimitUp;  // smoothing of altitude and vertical speed
   double ZAV_VerticalSpeedRateLimitDown;
+  // The aided approach's flare (ZAV_FlareShape): the sink onto the runway
+  // (negative), how fast the vertical-speed hold brings the sink down (feet
+  // per minute per second) and how far behind its target it follows (s).
+  double ZAV_TouchDownVerticalSpeed;
+  double ZAV_FlareChangeRate;
+  double ZAV_FlareLag;
 };
 
 inline constexpr int ZAV_NAIRCRAFT = 3;

@@ -21,4 +21,8 @@ class ZAV_SequenceOutput {
   virtual void ZAV_ReleaseBrakes() = 0;
   // Asks the COM interface thread for a fresh reading now.
   virtual void ZAV_WakeUpCOMAPI() = 0;
+  // This step's ground steering may hold a brake key up to the firm press
+  // however short the steering gains make it: a touch-down crabbed into a
+  // crosswind is straightened before it rolls off the runway.
+  virtual void ZAV_SteerFirmly() = 0;
 };

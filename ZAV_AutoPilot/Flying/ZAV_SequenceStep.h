@@ -1,10 +1,12 @@
 #pragma once
 // Everything one sequence step works with: the flying thread's own command
 // record (the only thing a sequence changes), the latest measurements and
-// estimate, the aircraft's performance row, the previous control step's
-// status, the time of this step, and the output a sequence orders through.
+// estimate, the wind the fixes show, the aircraft's performance row, the
+// previous control step's status, the time of this step, and the output a
+// sequence orders through.
 
 #include "ZAVLIB/ZAV_TimeStamp.h"
+#include "ZAV_AutoPilot/Flying/ZAV_DriftEstimator.h"
 #include "ZAV_AutoPilot/Flying/ZAV_PerformanceTable.h"
 #include "ZAV_AutoPilot/Flying/ZAV_SequenceOutput.h"
 #include "ZAV_AutoPilot/Records/ZAV_APIValues.h"
@@ -12,12 +14,17 @@
 #include "ZAV_AutoPilot/Records/ZAV_FlightStatus.h"
 #include "ZAV_AutoPilot/Records/ZAV_Thread_HUD_Stuff.h"
 
+// Below this height above the ground the aircraft counts as on it: the
+// wings are held level and the wheels steer.
+inline constexpr double ZAV_OnGroundHeight = 20.0;
+
 struct ZAV_SequenceStep {
   ZAV_AutopilotCommand& ZAV_Command;
   ZAV_SequenceOutput& ZAV_Output;
   const ZAV_Thread_HUD_Stuff& ZAV_HUD;
   const ZAV_APIValues& ZAV_API;
   const ZAV_FlightStatus& ZAV_Status;
+  const ZAV_DriftEstimator& ZAV_Drift;
   const ZAV_PerformanceRow& ZAV_Row;
   double ZAV_EstimatedAltitude;   // feet
   double ZAV_EstimatedLatitude;   // degrees

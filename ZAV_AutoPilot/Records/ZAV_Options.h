@@ -17,3 +17,4 @@ inline std::atomic<bool> ZAV_FlightDataRecorderEnabled{false};  // "Flight data 
 inline std::atomic<bool> ZAV_FlyInvertedEnabled{false};         // "Fly inverted"
 inline std::atomic<bool> ZAV_GroundHuggingEnabled{false};       // "Ground hugging"
 inline std::atomic<bool> ZAV_MarkerTonesEnabled{true};          // "Marker tones"
+inline std::atomic<bool> ZAV_AidedApproachEnabled{true};        // "Aided approach": join the final, drift, flare

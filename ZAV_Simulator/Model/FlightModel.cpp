@@ -45,6 +45,7 @@ void FlightModel::StartFlight() {
   LevelMotion();
   braking_ = false;
   crashed_ = false;
+  crashCause_ = CrashCause::None;
   touchdownSinkFpm_ = 0.0;
   landingSinkFpm_ = 0.0;
   airborneS_ = 0.0;
@@ -251,7 +252,8 @@ void FlightModel::TouchDown() {
     ++landings_;
     landingSinkFpm_ = touchdownSinkFpm_;
   }
-  crashed_ = ground_.Wrecks(touchdownSinkFpm_, bankDeg_);
+  crashCause_ = ground_.WreckedBy(touchdownSinkFpm_, bankDeg_);
+  crashed_ = crashCause_ != CrashCause::None;
   const Vec3 nose = HorizontalDirection(LocalFrameAt(position_), headingDeg_);
   speedFtS_ = crashed_ ? 0.0 : std::max(0.0, Dot(lastGroundVelocity_, nose));
   altitudeFt_ = groundElevationFt_ + parameters_->gearHeightFt;
@@ -290,6 +292,7 @@ TruthSnapshot FlightModel::Snapshot() const {
   s.braking = braking_;
   s.stalled = alphaDeg_ > p.stallAlphaDeg;
   s.crashed = crashed_;
+  s.crashCause = crashCause_;
   s.touchdownSinkFpm = touchdownSinkFpm_;
   s.landingSinkFpm = landingSinkFpm_;
   s.landings = landings_;

@@ -97,6 +97,7 @@ class FlightModel {
   bool onGround_ = false;
   bool braking_ = false;
   bool crashed_ = false;
+  CrashCause crashCause_ = CrashCause::None;
   double touchdownSinkFpm_ = 0.0;
   double landingSinkFpm_ = 0.0;
   double airborneS_ = 0.0;  // since the wheels last left the ground

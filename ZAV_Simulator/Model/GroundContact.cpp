@@ -79,8 +79,14 @@ double GroundContact::SteeringRateDegS(double speedFtS, Brakes brakes) const {
   return brakes.left ? -rate : rate;
 }
 
-bool GroundContact::Wrecks(double sinkFpm, double bankDeg) const {
-  return sinkFpm > kCrashSinkFpm || std::abs(bankDeg) > kCrashBankDeg || !GearDown();
+CrashCause GroundContact::WreckedBy(double sinkFpm, double bankDeg) const {
+  if (!GearDown()) {
+    return CrashCause::WheelsUp;
+  }
+  if (sinkFpm > kCrashSinkFpm) {
+    return CrashCause::SinkRate;
+  }
+  return std::abs(bankDeg) > kCrashBankDeg ? CrashCause::Bank : CrashCause::None;
 }
 
 }  // namespace simulator

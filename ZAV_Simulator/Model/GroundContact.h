@@ -5,6 +5,7 @@
 // off, and whether a touch-down is survived.
 
 #include "ZAV_Simulator/Model/AircraftParameters.h"
+#include "ZAV_Simulator/Model/CrashCause.h"
 
 namespace simulator {
 
@@ -43,8 +44,10 @@ class GroundContact {
   // allow and the tyres hold: degrees per second, right positive, 0 if not.
   double SteeringRateDegS(double speedFtS, Brakes brakes) const;
 
-  // Whether a touch-down at this descent rate (ft/min) and bank wrecks it.
-  bool Wrecks(double sinkFpm, double bankDeg) const;
+  // What wrecks the aircraft at a touch-down at this descent rate (ft/min)
+  // and bank, None when it survives.
+  CrashCause WreckedBy(double sinkFpm, double bankDeg) const;
+  bool Wrecks(double sinkFpm, double bankDeg) const { return WreckedBy(sinkFpm, bankDeg) != CrashCause::None; }
 
  private:
   const AircraftParameters* parameters_;

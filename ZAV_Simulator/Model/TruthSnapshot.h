@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ZAV_Simulator/Model/AircraftType.h"
+#include "ZAV_Simulator/Model/CrashCause.h"
 
 namespace simulator {
 
@@ -37,7 +38,8 @@ struct TruthSnapshot {
   bool onGround = false;
   bool braking = false;  // both brakes held
   bool stalled = false;
-  bool crashed = false;           // hit the ground too hard: it moves no more
+  bool crashed = false;  // hit the ground too hard: it moves no more
+  CrashCause crashCause = CrashCause::None;
   double touchdownSinkFpm = 0.0;  // rate of descent at the last touch-down
   double landingSinkFpm = 0.0;    // the hardest touch-down of the latest landing, bounces included
   std::uint32_t landings = 0;     // since placed; a bounce is no new one

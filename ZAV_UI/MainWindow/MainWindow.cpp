@@ -121,6 +121,7 @@ QMenu* MainWindow::MakeOptionsMenu() {
   AddOption(options, "Fly inverted", ZAV_FlyInvertedEnabled);
   AddOption(options, "Ground hugging", ZAV_GroundHuggingEnabled);
   AddOption(options, "Marker tones", ZAV_MarkerTonesEnabled);
+  AddOption(options, "Aided approach", ZAV_AidedApproachEnabled);
   QMenu* plane = options->addMenu("Plane");
   for (int aircraft = 0; aircraft < static_cast<int>(kPlanes.size()); ++aircraft) {
     QAction* item = plane->addAction(kPlanes[static_cast<std::size_t>(aircraft)], this,

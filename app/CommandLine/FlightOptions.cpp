@@ -13,6 +13,7 @@ void AddFlightOptions(Command& command, ProgramSetup& setup, std::string& plotsD
   command.Add(options::kHeight, setup.height);
   command.Add(options::kRecord, setup.recordFile);
   command.Add(options::kFastPosition, setup.fastPosition);
+  command.Add(options::kApproach, setup.aidedApproach);
   command.Add(options::kPlots, plotsDir);
   command.Add(options::kSummaryJson, summaryJson);
 }

@@ -59,6 +59,12 @@ const FolderOption kPlots{"--plots",
 const FlagOption kFastPosition{"--fast-position",
                                "Read the position from the automation interface every second instead of every 10 s "
                                "(the estimate between readings drifts with a crosswind)"};
+const ChoiceOption<bool> kApproach{"--approach",
+                                   "How landings fly (aided: the final joined first, the drift corrected, a flare; "
+                                   "designed: as first written)",
+                                   "approach",
+                                   {{"aided", true}, {"designed", false}},
+                                   Defaults::kAidedApproach};
 // The ranges of the normal-view panel's entries.
 const FaultOption kFault{};
 const TargetOption kAltitude{{"--altitude", "Hold this altitude, ft", -99999.0, 9999999.0}};

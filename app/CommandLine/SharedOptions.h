@@ -43,6 +43,8 @@ extern const PathOption kRecord;
 extern const FolderOption kPlots;
 // --fast-position: a position fix every second.
 extern const FlagOption kFastPosition;
+// --approach: aided (the default) or designed, as ProgramSetup::aidedApproach says.
+extern const ChoiceOption<bool> kApproach;
 extern const FaultOption kFault;
 extern const TargetOption kAltitude;
 extern const TargetOption kHeading;

@@ -14,6 +14,8 @@ namespace ornavel {
 struct Defaults {
   static constexpr simulator::AircraftType kAircraft = simulator::AircraftType::SR22;
   static constexpr std::string_view kRunway = "EGLL 27";
+  // Landings join the final, correct for the drift and flare (ZAV_AidedApproachEnabled).
+  static constexpr bool kAidedApproach = true;
 
   // The render window's client area, pixels: its smaller side at least what
   // the HUD needs, and on the virtual screen from its origin.

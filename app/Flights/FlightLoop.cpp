@@ -27,7 +27,10 @@ void FlightLoop::Fly(Part& part, FlightOutcome& outcome) const {
         setup_.during(elapsed, host.RenderWindow());
       }
       const Look look{elapsed, host.Observe(), elapsed >= seconds_ - 1e-6};
-      outcome.crashed = outcome.crashed || look.truth.crashed;
+      if (look.truth.crashed && !outcome.crashed) {
+        outcome.crashed = true;
+        outcome.crashCause = simulator::CrashCauseName(look.truth.crashCause);
+      }
       if (samples != nullptr) {
         const ZAV_MainParent_Dialog& mainWindow = program.MainWindow();
         samples->Sample(elapsed, look.truth,

@@ -2,6 +2,7 @@
 // What every headless flight records, whatever it flew (FlightLoop fills it).
 
 #include <cstdint>
+#include <string>
 
 #include "ZAV_Simulator/Model/TruthSnapshot.h"
 #include "app/Flights/FaultOutcome.h"
@@ -11,6 +12,7 @@ namespace ornavel {
 
 struct FlightOutcome {
   bool crashed = false;
+  std::string crashCause;   // what wrecked it (Landing::crashCause), when it crashed
   bool disengaged = false;  // an error reached the main window, which switches the autopilot off
   int statusRecords = 0;    // status records the main window received
   double virtualSeconds = 0.0;

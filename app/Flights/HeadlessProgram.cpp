@@ -112,6 +112,7 @@ HeadlessProgram::HeadlessProgram(const ProgramSetup& setup)
     ZAV_FlightDataRecorderEnabled = true;
   }
   ZAV_FastCOMAPI = setup.fastPosition;
+  ZAV_AidedApproachEnabled = setup.aidedApproach;
   mainWindow_ = std::make_unique<WatchedMainWindow>(ZAV_TheWorkerThreadClasses(),
                                                     recorder_ ? *recorder_ : ZAV_FlightDataRecorder::ZAV_TheRecorder());
   mainWindow_->ZAV_StartUp();
@@ -125,6 +126,7 @@ HeadlessProgram::~HeadlessProgram() {
   ZAV_FlightDataRecorderEnabled = false;
   mainWindow_->ZAV_ShutDown();
   ZAV_FastCOMAPI = false;
+  ZAV_AidedApproachEnabled = Defaults::kAidedApproach;
   panel_.DestroyWindow();
 }
 

@@ -17,6 +17,11 @@ struct Landing {
   std::optional<double> rollOutFt;  // to a stop; none while still rolling
   bool stoppedOnRunway = false;
   bool crashed = false;
+  // What wrecked it: the simulator's cause ("wheels up", "sink rate",
+  // "bank"), or kOffTheRunway for a touch-down away from every runway.
+  std::string crashCause;
+
+  static constexpr const char* kOffTheRunway = "off the runway into terrain";
 };
 
 }  // namespace ornavel

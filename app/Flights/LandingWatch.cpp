@@ -9,6 +9,14 @@ namespace ornavel {
 
 namespace {
 
+// The simulator's wreck is the cause, whatever the place.
+void Wrecked(Landing& landing, const simulator::TruthSnapshot& truth) {
+  if (truth.crashed) {
+    landing.crashed = true;
+    landing.crashCause = simulator::CrashCauseName(truth.crashCause);
+  }
+}
+
 // A touch-down counts on a runway within this much of its ends and sides.
 constexpr double kRunwaySlackFt = 1000.0;
 
@@ -50,17 +58,20 @@ const Landing* LandingWatch::Sample(double elapsed, const simulator::TruthSnapsh
     landing.sinkFpm = truth.landingSinkFpm;
     landing.bankDeg = truth.bankDeg;
     landing.speedKt = simulator::SpeedShownKt(truth);
-    landing.crashed = truth.crashed;
     if ((runway_ = RunwayUnder(terrain, truth, touchdown_)) != nullptr) {
       landing.runway = runway_->name;
       landing.pastThresholdFt = touchdown_.alongFt;
       landing.fromCentrelineFt = touchdown_.acrossFt;
+    } else {
+      landing.crashed = true;
+      landing.crashCause = Landing::kOffTheRunway;
     }
+    Wrecked(landing, truth);
     landings_.push_back(landing);
   } else if (rolling_) {
     // A bounce is the same landing, as hard as its hardest contact.
     landings_.back().sinkFpm = truth.landingSinkFpm;
-    landings_.back().crashed = truth.crashed;
+    Wrecked(landings_.back(), truth);
   }
   if (rolling_ && truth.groundSpeedKt < kStoppedKt) {
     rolling_ = false;

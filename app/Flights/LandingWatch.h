@@ -1,7 +1,8 @@
 #pragma once
 // Watches the truth for touch-downs and the roll-outs after them: each one
 // judged against the simulator's runways (where on which runway, the sink
-// rate, and whether it stopped on the runway).
+// rate, and whether it stopped on the runway). A touch-down away from every
+// runway is a crash into the terrain, whatever the simulator made of it.
 
 #include <cstdint>
 #include <vector>

@@ -53,6 +53,10 @@ class MissionPart : public FlightLoop::Part {
     if (sampler != nullptr && result_.landings.size() > landingsBefore) {
       sampler->Landed(result_.landings.back().runway);
     }
+    if (!result_.landings.empty() && result_.landings.back().crashed && !result_.crashed) {
+      result_.crashed = true;
+      result_.crashCause = result_.landings.back().crashCause;
+    }
     if (landed != nullptr) {
       ++landingsStopped_;
       if (onLanding_) onLanding_(*landed);

@@ -33,6 +33,9 @@ struct ProgramSetup {
   // A position from the automation interface every second instead of every
   // 10 s: dead reckoning between them drifts with any crosswind.
   bool fastPosition = false;
+  // Landings flown aided (joining the final, drift corrected, with a flare)
+  // or as designed: the autopilot's "Aided approach" option for the flight.
+  bool aidedApproach = Defaults::kAidedApproach;
   // The render window painted whole for every capture, not only the parts
   // read: the same pixels, slower; for comparing the two.
   bool wholePictures = false;

@@ -106,7 +106,7 @@ std::string FormatHoldSummary(const HoldResult& r) {
       ZAV_FormatText("%.1f virtual minutes flown in %.1f s of wall time (%.0f times real time); %d control steps.\n",
                      r.virtualSeconds / 60.0, r.wallSeconds,
                      r.wallSeconds > 0.0 ? r.virtualSeconds / r.wallSeconds : 0.0, r.statusRecords);
-  if (r.crashed) text += "The aircraft crashed.\n";
+  if (r.crashed) text += "The aircraft crashed (" + r.crashCause + ").\n";
   if (r.disengaged) text += "The autopilot disengaged: an error reached the main window.\n";
   if (r.statusRecords == 0 && r.faults.injected.empty()) {
     text += "The autopilot never stepped: no position from the automation interface.\n";
@@ -149,6 +149,7 @@ void AddHoldSummary(JsonObject& summary, const HoldOptions& o, const HoldResult&
     summary.Object(check.quantity, Judgement(check));
   }
   summary.Flag("crashed", r.crashed).Flag("disengaged", r.disengaged);
+  if (r.crashed) summary.Text("crashCause", r.crashCause);
   summary.Number("controlSteps", r.statusRecords);
   summary.Number("virtualSeconds", r.virtualSeconds).Number("wallSeconds", r.wallSeconds);
   if (!o.faults.empty()) AddFaultSummary(summary, r.faults);

@@ -61,7 +61,7 @@ std::string FormatLanding(const Landing& l) {
                            l.pastThresholdFt, std::abs(l.fromCentrelineFt), l.fromCentrelineFt >= 0 ? "right" : "left");
   }
   text += ZAV_FormatText(", sinking %.0f fpm, bank %.1f deg, %.0f kt", l.sinkFpm, l.bankDeg, l.speedKt);
-  if (l.crashed) return text + ": CRASHED\n";
+  if (l.crashed) return text + ": CRASHED (" + l.crashCause + ")\n";
   if (l.rollOutFt) {
     text += ZAV_FormatText("; rolled %.0f ft to a stop %s", *l.rollOutFt,
                            l.stoppedOnRunway ? "on the runway" : "off the runway");
@@ -88,7 +88,7 @@ std::string FormatMissionSummary(const MissionOptions& o, const MissionResult& r
   }
   if (o.mission == Mission::Tune) text += ZAV_FormatText("%zu trials.\n", r.trials.size());
   text += ZAV_FormatText("%zu landings.\n", r.landings.size());
-  if (r.crashed) text += "The aircraft crashed.\n";
+  if (r.crashed) text += "The aircraft crashed (" + r.crashCause + ").\n";
   if (r.disengaged) text += "The autopilot disengaged: an error reached the main window.\n";
   if (r.timedOut) text += "Time ran out.\n";
   text += FormatFaultOutcome(r.faults);
@@ -108,6 +108,7 @@ void AddMissionSummary(JsonObject& summary, const MissionOptions& o, const Missi
     item.Number("sinkRateFpm", l.sinkFpm).Number("bankDeg", l.bankDeg).Number("speedKt", l.speedKt);
     item.Number("rollOutFt", l.rollOutFt ? *l.rollOutFt : std::nan(""));
     item.Flag("stoppedOnRunway", l.stoppedOnRunway).Flag("crashed", l.crashed);
+    if (l.crashed) item.Text("crashCause", l.crashCause);
     landings.push_back(std::move(item));
   }
   summary.List("landings", std::move(landings));
@@ -127,6 +128,7 @@ void AddMissionSummary(JsonObject& summary, const MissionOptions& o, const Missi
   }
   if (o.mission == Mission::Circuits) summary.List("departureHeadings", std::move(headings));
   summary.Flag("planDone", r.planDone).Flag("completed", r.Completed(o)).Flag("crashed", r.crashed);
+  if (r.crashed) summary.Text("crashCause", r.crashCause);
   summary.Flag("disengaged", r.disengaged).Flag("timedOut", r.timedOut);
   summary.Number("controlSteps", r.statusRecords);
   summary.Number("virtualSeconds", r.virtualSeconds).Number("wallSeconds", r.wallSeconds);

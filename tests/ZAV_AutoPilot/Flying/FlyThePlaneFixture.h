@@ -60,6 +60,7 @@ class FlyThePlaneFixture : public ::testing::Test {
     platform::Desktop().Reset();
     // Process-wide switches back at their defaults for the next test.
     ZAV_FlyInvertedEnabled = false;
+    ZAV_AidedApproachEnabled = true;
     ZAV_AutoSensitivityEnabled = true;
     for (int controllerN = 0; controllerN < ZAV_NCONTROLLERS; ++controllerN) {
       if (std::atomic<bool>* flag = ZAV_AutoSensitivityOffFlag(controllerN)) {

@@ -10,6 +10,7 @@
 
 #include "FlyThePlaneFixture.h"
 #include "ZAV_AutoPilot/Flying/ZAV_EarthConstants.h"
+#include "ZAV_AutoPilot/Flying/ZAV_FinalJoin.h"
 #include "ZAV_AutoPilot/Records/ZAV_PackedNumber.h"
 
 namespace {
@@ -238,6 +239,8 @@ TEST_F(ZAV_Thread_FlyThePlaneSequencesTest, TakeOffBoxTakesTheCommandedSpeedVert
 }
 
 TEST_F(ZAV_Thread_FlyThePlaneSequencesTest, LandingFollowsTheApproachThenStopsAndMovesThePlanOn) {
+  // The approach as designed: the "Aided approach" option off.
+  ZAV_AidedApproachEnabled = false;
   Engage();
   SendFix({.altitude = 2500.0, .longitude = LongitudeBefore(7000.0)});
   SendHud({.altitude = 2500.0, .speed = 120.0});
@@ -291,6 +294,56 @@ TEST_F(ZAV_Thread_FlyThePlaneSequencesTest, LandingFollowsTheApproachThenStopsAn
   EXPECT_EQ(main_.Values(ZAV_MSG_CURRENT_WAYPOINT), (std::vector{0, 1}));
   SendHud({.altitude = kGround + 30.0, .speed = 0.0});
   EXPECT_EQ(main_.Values(ZAV_MSG_FLIGHTPLAN_DONE).size(), 1u);
+}
+
+// The aided approach (the default): started past the threshold, the landing
+// holds the altitude it started at and turns round to join the final; lined
+// up on the final it flies the centre line by bank; near the runway it flares.
+TEST_F(ZAV_Thread_FlyThePlaneSequencesTest, AnAidedLandingPastTheThresholdJoinsTheFinalThenFliesItByBank) {
+  constexpr double kStart = kGround + 1500.0;
+  Engage();
+  SendFix({.altitude = kStart, .longitude = LongitudeBefore(-300.0)});
+  SendHud({.altitude = kStart, .speed = 120.0});
+  SendFlightPlan({Land(kLatitude, kLongitude, kGround, 90.0)});
+  StartFlightPlan(0);
+  ASSERT_TRUE(LandFlag());
+
+  // Past the threshold: no descent, round to the entry on the extended centre line.
+  SendFix({.altitude = kStart, .longitude = LongitudeBefore(-300.0)});
+  EXPECT_EQ(Held(LastCommand()), (IsCommanded{true, false, true, true, false}));
+  EXPECT_EQ(CommandedAltitude(), kStart);
+  EXPECT_GT(std::abs(std::remainder(CommandedHeading() - 90.0, 360.0)), 90.0) << CommandedHeading();
+  EXPECT_EQ(LastReport(ZAV_MSG_MARKER_ZONE), ZAV_MARKER_NONE);
+  // At the approach speed of the entry: a turn's radius beyond the glide path's distance for 1500 feet.
+  const double glidePath = ZAV_EntryDistance(1500.0, ZAV_ShortestFinal(90.0));
+  const double entry = glidePath + ZAV_JoinTurnRadius(ZAV_ApproachSpeed(glidePath, 90.0, 150.0), 30.0);
+  EXPECT_NEAR(CommandedSpeed(), ZAV_ApproachSpeed(entry, 90.0, 150.0), 1e-9);
+
+  // Out beyond the entry, on the centre line, heading in with the wings level:
+  // on the final, below the glide path, holding the altitude, the track by bank.
+  SendFix({.altitude = kStart, .longitude = LongitudeBefore(9000.0)});
+  EXPECT_EQ(Held(LastCommand()), (IsCommanded{true, true, false, true, false}));
+  EXPECT_NEAR(LastCommand().ZAV_BankCommanded().ZAV_GetTheValue(), 0.0, 1.0);
+  // North of the line the bank turns it right, toward the line.
+  SendFix({.altitude = kStart, .latitude = MetresNorthOf(kLatitude, 100.0), .longitude = LongitudeBefore(8000.0)});
+  EXPECT_GT(LastCommand().ZAV_BankCommanded().ZAV_GetTheValue(), 1.0);
+  EXPECT_GT(CommandedHeading(), 90.0);
+
+  // Over the threshold, sinking at 500 feet per minute 45 feet up: the flare
+  // asks for less, but still a descent; the throttle is closed.
+  SendHud({.altitude = kGround + 45.0, .speed = 95.0, .verticalSpeed = -500.0});
+  SendFix({.altitude = kGround + 45.0, .longitude = LongitudeBefore(-50.0)});
+  EXPECT_TRUE(Held(LastCommand()).verticalSpeed);
+  EXPECT_GT(CommandedVerticalSpeed(), -500.0);
+  EXPECT_LT(CommandedVerticalSpeed(), -150.0);
+  EXPECT_EQ(CommandedSpeed(), 0.0);
+
+  // On the wheels the heading is held again, for the steering (its press
+  // holds the thread a while before the record goes out).
+  SendFix({.altitude = kGround + 4.0, .longitude = LongitudeBefore(-400.0)});
+  RunFor(0.5);
+  EXPECT_EQ(Held(LastCommand()), (IsCommanded{false, false, true, true, true}));
+  EXPECT_NEAR(CommandedHeading(), 90.0, 2.0);
 }
 
 TEST_F(ZAV_Thread_FlyThePlaneSequencesTest, CircuitGoesRoundWithTheGearAndAFreshHeadingEachTime) {

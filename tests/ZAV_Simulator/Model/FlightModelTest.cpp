@@ -207,14 +207,14 @@ TEST(FlightModelTest, TouchDownsBeyondTheSinkOrBankLimitOrWithoutTheGearWreckThe
     double push, roll;  // stick from trim
     bool idle;
     bool lowerGear;
-    bool wrecks;
+    CrashCause wreckedBy;
   };
   const Case cases[] = {
-      {"gentle", AircraftType::SR22, 100, 100, -0.01, 0.0, true, false, false},
-      {"a dive", AircraftType::SR22, 100, 100, -0.3, 0.0, true, false, true},
-      {"a wing low", AircraftType::SR22, 100, 20, -0.02, 0.4, false, false, true},
-      {"gear up", AircraftType::F16, 170, 30, -0.03, 0.0, true, false, true},
-      {"gear down", AircraftType::F16, 170, 100, -0.03, 0.0, false, true, false},
+      {"gentle", AircraftType::SR22, 100, 100, -0.01, 0.0, true, false, CrashCause::None},
+      {"a dive", AircraftType::SR22, 100, 100, -0.3, 0.0, true, false, CrashCause::SinkRate},
+      {"a wing low", AircraftType::SR22, 100, 20, -0.02, 0.4, false, false, CrashCause::Bank},
+      {"gear up", AircraftType::F16, 170, 30, -0.03, 0.0, true, false, CrashCause::WheelsUp},
+      {"gear down", AircraftType::F16, 170, 100, -0.03, 0.0, false, true, CrashCause::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -230,11 +230,13 @@ TEST(FlightModelTest, TouchDownsBeyondTheSinkOrBankLimitOrWithoutTheGearWreckThe
     }
     const Arrival arrival = DescendToTheGround(model, controls);
     ASSERT_TRUE(arrival.after.onGround);
-    EXPECT_EQ(arrival.after.crashed, c.wrecks) << arrival.after.touchdownSinkFpm << " fpm";
+    const bool wrecks = c.wreckedBy != CrashCause::None;
+    EXPECT_EQ(arrival.after.crashed, wrecks) << arrival.after.touchdownSinkFpm << " fpm";
+    EXPECT_EQ(arrival.after.crashCause, c.wreckedBy) << CrashCauseName(arrival.after.crashCause);
     if (std::abs(arrival.before.bankDeg) > FlightModel::kCrashBankDeg || !arrival.before.gearDown) {
       EXPECT_LT(arrival.after.touchdownSinkFpm, FlightModel::kCrashSinkFpm) << "the sink alone would wreck it";
     }
-    if (c.wrecks) {
+    if (wrecks) {
       // A wreck moves no more.
       Fly(model, controls, 5.0);
       EXPECT_EQ(model.Snapshot().groundSpeedKt, 0.0);
@@ -255,6 +257,7 @@ TEST(FlightModelTest, TouchDownsBeyondTheSinkOrBankLimitOrWithoutTheGearWreckThe
     controls.throttle = 0.0;
     const TruthSnapshot s = DescendToTheGround(model, controls).after;
     EXPECT_EQ(s.crashed, s.touchdownSinkFpm > FlightModel::kCrashSinkFpm) << s.touchdownSinkFpm << " fpm";
+    EXPECT_EQ(s.crashCause, s.crashed ? CrashCause::SinkRate : CrashCause::None);
     (s.crashed ? wrecked : survived) += 1;
   }
   EXPECT_GT(wrecked, 0);

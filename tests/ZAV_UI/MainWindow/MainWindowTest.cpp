@@ -124,7 +124,7 @@ class MainWindowTest : public controls_test::OffscreenTest {
 TEST_F(MainWindowTest, MenusHoldThePartsItemsInOrder) {
   EXPECT_EQ(Menus(false),
             "File > (Always on top, -, Exit), Diagnostic View, Normal View, "
-            "Options > (Flight data recorder, Fly inverted, Ground hugging, Marker tones, "
+            "Options > (Flight data recorder, Fly inverted, Ground hugging, Marker tones, Aided approach, "
             "Plane > (SR22, F-16, Other), Flight Plan...), "
             "Diagnostics > (Beeps, Flash stick position, Main View, "
             "Replay image > (Altitude, BankT, BankB, BankL, BankR, Heading, Speed, Vertical speed), Save bitmaps), "
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, MenusHoldThePartsItemsInOrder) {
 TEST_F(MainWindowTest, StartsOnTopInTheNormalViewWithOnlyMarkerTonesOnAndTheThreadsRunning) {
   EXPECT_EQ(Menus(true),
             "File > (Always on top [x], -, Exit), Diagnostic View, Normal View, "
-            "Options > (Flight data recorder, Fly inverted, Ground hugging, Marker tones [x], "
+            "Options > (Flight data recorder, Fly inverted, Ground hugging, Marker tones [x], Aided approach [x], "
             "Plane > (SR22 [x], F-16, Other), Flight Plan...), "
             "Diagnostics > (Beeps, Flash stick position, Main View, "
             "Replay image > (Altitude, BankT, BankB, BankL, BankR, Heading, Speed, Vertical speed), Save bitmaps), "
@@ -177,6 +177,7 @@ TEST_F(MainWindowTest, OptionItemsInvertTheirOptionAndTheirCheckFollows) {
       {{"Options", "Fly inverted"}, &ZAV_FlyInvertedEnabled},
       {{"Options", "Ground hugging"}, &ZAV_GroundHuggingEnabled},
       {{"Options", "Marker tones"}, &ZAV_MarkerTonesEnabled},
+      {{"Options", "Aided approach"}, &ZAV_AidedApproachEnabled},
       {{"Diagnostics", "Beeps"}, &ZAV_BeepsEnabled},
       {{"Diagnostics", "Flash stick position"}, &ZAV_FlashStickPositionEnabled},
       {{"Diagnostics", "Save bitmaps"}, &ZAV_SaveBitmapsEnabled},

@@ -30,5 +30,18 @@ TEST(SharedOptionsTest, NamesInAnyCaseComeBackAsTheProgramWritesThem) {
   EXPECT_EQ(options::kRunway.Parse("EGLL27", runway).rfind("unknown runway \"EGLL27\"; choose EGLL 27, ", 0), 0u);
 }
 
+// --approach: aided unless asked otherwise; designed flies the landing as first written.
+TEST(SharedOptionsTest, TheApproachIsAidedUnlessDesignedIsAskedFor) {
+  ASSERT_TRUE(options::kApproach.defaultValue.has_value());
+  EXPECT_TRUE(*options::kApproach.defaultValue);
+  EXPECT_EQ(options::kApproach.DefaultText(true), "aided");
+  bool aided = true;
+  EXPECT_EQ(options::kApproach.Parse("DESIGNED", aided), "");
+  EXPECT_FALSE(aided);
+  EXPECT_EQ(options::kApproach.Parse("aided", aided), "");
+  EXPECT_TRUE(aided);
+  EXPECT_EQ(options::kApproach.Parse("visual", aided), "unknown approach \"visual\"; choose aided or designed");
+}
+
 }  // namespace
 }  // namespace ornavel
