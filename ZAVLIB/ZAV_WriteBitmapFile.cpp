@@ -1,19 +1,13 @@
 #include "ZAVLIB/ZAV_WriteBitmapFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
-#include <utility>
 #include <vector>
 
 #include "ZAVLIB/ZAV_Check.h"
 #include "ZAVLIB/ZAV_FormatText.h"
+#include "ZAV_Platform/Core/OperatingSystem.h"
 #include "ZAV_Platform/Core/Speaker.h"
 #include "ZAV_Platform/Graphics/CDC.h"
 
@@ -54,84 +48,10 @@ ZAV_DumpProblemReport& ZAV_DumpProblems() {
   return report;
 }
 
-std::string ZAV_SystemReason() { return std::strerror(errno); }
-
-// A file descriptor closed with its scope.
-class ZAV_ScopedFd {
- public:
-  explicit ZAV_ScopedFd(int fd) : fd_(fd) {}
-  ~ZAV_ScopedFd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  ZAV_ScopedFd(const ZAV_ScopedFd&) = delete;
-  ZAV_ScopedFd& operator=(const ZAV_ScopedFd&) = delete;
-  int Get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
-int ZAV_OpenBitmapDumpFolder(std::string& problem) {
-  std::string folder = ZAV_BitmapDumpFolder();
-  // A trailing '/' would make the system follow a link in its place.
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  if (folder.empty()) folder.assign(1, '.');
-  // Appended, not "..." + folder: GCC 12 at -O3 reports a false overlap for that.
-  std::string named = "the folder \"";
-  named += folder;
-  named += '"';
-
-  struct stat seen {};
-  if (lstat(folder.c_str(), &seen) != 0) {
-    if (errno != ENOENT) {
-      problem = named + " cannot be looked at: " + ZAV_SystemReason();
-      return -1;
-    }
-    // Made for this user alone; anyone else's is refused below.
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-      problem = named + " cannot be made: " + ZAV_SystemReason();
-      return -1;
-    }
-    if (lstat(folder.c_str(), &seen) != 0) {
-      problem = named + " cannot be looked at: " + ZAV_SystemReason();
-      return -1;
-    }
-  }
-  if (S_ISLNK(seen.st_mode)) {
-    problem = named + " is a symbolic link, not a folder";
-    return -1;
-  }
-  if (!S_ISDIR(seen.st_mode)) {
-    problem = named + " is not a folder";
-    return -1;
-  }
-  if (seen.st_uid != geteuid()) {
-    problem = named + " belongs to another user";
-    return -1;
-  }
-  if ((seen.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-    problem = named + " may be written by other users (chmod go-w it, or remove it)";
-    return -1;
-  }
-  // The folder opened must be the one looked at, not one swapped in since.
-  ZAV_ScopedFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  struct stat opened {};
-  if (fd.Get() < 0 || fstat(fd.Get(), &opened) != 0) {
-    problem = named + " cannot be opened: " + ZAV_SystemReason();
-    return -1;
-  }
-  if (opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino) {
-    problem = named + " was replaced while it was being checked";
-    return -1;
-  }
-  return fd.Release();
-}
-
 std::string& ZAV_BitmapDumpFolder() {
-  static std::string folder = "/tmp/Ornavel/";
+  static std::string folder = platform::os::DumpFolder();
   return folder;
 }
 
@@ -163,29 +83,9 @@ bool ZAV_WriteBitmapFile(int extentX, int extentY, const ZAV_Array<ZAV_PixelTrip
   const std::int32_t fileN = ZAV_BitmapFileCounter.fetch_add(1);
   const std::string fileName = ZAV_BitmapFileName(fileN, label);
   std::string problem;
-  const ZAV_ScopedFd folder(ZAV_OpenBitmapDumpFolder(problem));
-  if (folder.Get() < 0) {
-    ZAV_DumpProblems().Report(problem);
-    return false;
-  }
-  // Never through a link, never into a file that is there: a dump of an
-  // earlier run under the same name is removed first, which only this user
-  // can do in a folder of its own.
-  constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = openat(folder.Get(), fileName.c_str(), kCreate, 0600);
-  if (fd < 0 && errno == EEXIST && unlinkat(folder.Get(), fileName.c_str(), 0) == 0) {
-    fd = openat(folder.Get(), fileName.c_str(), kCreate, 0600);
-  }
-  if (fd < 0) {
-    std::string path(1, '"');
-    path += ZAV_BitmapDumpFolder();
-    path += fileName;
-    ZAV_DumpProblems().Report(path + "\" cannot be made: " + ZAV_SystemReason());
-    return false;
-  }
-  std::FILE* file = fdopen(fd, "wb");
+  std::FILE* file = platform::os::CreatePrivateFile(ZAV_BitmapDumpFolder(), fileName, problem);
   if (file == nullptr) {
-    close(fd);
+    ZAV_DumpProblems().Report(problem);
     return false;
   }
 

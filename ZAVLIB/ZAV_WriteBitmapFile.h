@@ -21,12 +21,8 @@ namespace platform {
 class CDC;
 }
 
-// Our stand-in for "C:\temp\Ornavel\": /tmp/Ornavel/. Settable for tests.
+// "C:\temp\Ornavel\" on Windows, /tmp/Ornavel/ elsewhere. Settable for tests.
 std::string& ZAV_BitmapDumpFolder();
-
-// The dump folder, opened (the caller closes it), made when missing; -1 when
-// it is not fit for dumps, and then `problem` says why.
-int ZAV_OpenBitmapDumpFolder(std::string& problem);
 
 // "%08i_%s.bmp" of the counter and the label (none: empty).
 std::string ZAV_BitmapFileName(std::int32_t fileN, const char* label);

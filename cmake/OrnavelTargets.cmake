@@ -4,6 +4,10 @@ add_library(ornavel_options INTERFACE)
 target_compile_options(ornavel_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
 target_include_directories(ornavel_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(WIN32)
+  # The C library's printf as the standard has it (%zu, %lld), not the system's older one.
+  target_compile_definitions(ornavel_options INTERFACE __USE_MINGW_ANSI_STDIO=1)
+endif()
 # A failed check names its file relative to the source tree, wherever it was built.
 target_compile_options(ornavel_options INTERFACE -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 if(ORNAVEL_SANITIZE)
@@ -50,5 +54,10 @@ function(ornavel_test_folder name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ornavel_options ornavel_test_support ${ARG_DEPS} GTest::gtest GTest::gtest_main
     GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  if(CMAKE_CROSSCOMPILING)
+    # Listed when ctest runs, under the emulator, not at every build.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  endif()
 endfunction()

@@ -1,7 +1,11 @@
 #include "ZAV_AutoPilot/MainWindow/ZAV_FlightDataRecorder.h"
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <string_view>
@@ -107,9 +111,15 @@ std::string MakeHeader() {
   return header;
 }
 
+#ifdef _WIN32
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_TRUNC | O_BINARY;  // the lines carry their own "\r\n"
+#else
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+#endif
+
 // Nobody looks at a failed write: the line is lost, as a full disk loses it.
 void WriteAll(int file, std::string_view text) {
-  const ssize_t written = ::write(file, text.data(), text.size());
+  const auto written = ::write(file, text.data(), static_cast<unsigned>(text.size()));
   (void)written;
 }
 
@@ -176,7 +186,7 @@ int ZAV_FlightDataRecorder::ZAV_GetFile() {
   }
   ZAV_OpenAttempted = true;
   const std::string path = ZAV_GetPath();
-  ZAV_File = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  ZAV_File = ::open(path.c_str(), kCreateFlags, 0666);
   if (ZAV_File < 0) {
     ZAV_OpenAttempted = false;
     ZAV_ReportCantOpen();

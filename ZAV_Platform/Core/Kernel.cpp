@@ -1,8 +1,7 @@
 #include "ZAV_Platform/Core/Kernel.h"
 
 #include "ZAV_Platform/Core/MessageQueue.h"
-
-#include <unistd.h>
+#include "ZAV_Platform/Core/OperatingSystem.h"
 
 #include <algorithm>
 
@@ -29,7 +28,7 @@ thread_local ForeignThreadGuard foreignThreadGuard;
 
 }  // namespace
 
-Kernel::Kernel() : processId(static_cast<DWORD>(::getpid())) {}
+Kernel::Kernel() : processId(os::CurrentProcessId()) {}
 
 Kernel& Kernel::Get() {
   // Never destroyed: threads may still use it while the process ends.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ZAV_Platform/Core/Kernel.h"
+#include "ZAV_Platform/Core/OperatingSystem.h"
 
 namespace platform {
 
@@ -24,8 +25,7 @@ double TimeOfDayAtStart() {
     Start();
     const auto now = std::chrono::system_clock::now();
     const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&whole, &local);
+    const std::tm local = os::LocalTime(whole);
     const std::chrono::duration<double> fraction = now - std::chrono::system_clock::from_time_t(whole);
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction.count();
   }();

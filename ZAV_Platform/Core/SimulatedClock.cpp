@@ -1,16 +1,11 @@
 #include "ZAV_Platform/Core/SimulatedClock.h"
 
-#include <linux/futex.h>
-#include <pthread.h>
-#include <sched.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "ZAV_Platform/Core/Kernel.h"
+#include "ZAV_Platform/Core/OperatingSystem.h"
 
 namespace platform {
 
@@ -20,16 +15,12 @@ using SimState = ThreadRecord::SimState;
 namespace {
 constexpr std::int64_t kStartNanoseconds = 1000'000'000'000;
 
-// The turn counter's sleep and wake, straight on the kernel's futex: the
-// wake needs only the counter's address, so it can be made after the lock
-// is let go (see AwaitTurn), and it is made only for a thread asleep.
-void SleepWhile(std::atomic<std::uint32_t>& counter, std::uint32_t value) {
-  syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&counter), FUTEX_WAIT_PRIVATE, value, nullptr, nullptr, 0);
-}
+// The turn counter's sleep and wake: the wake needs only the counter's
+// address, so it can be made after the lock is let go (see AwaitTurn), and
+// it is made only for a thread asleep.
+void SleepWhile(std::atomic<std::uint32_t>& counter, std::uint32_t value) { os::WaitWhileEqual(counter, value); }
 
-void WakeOne(std::atomic<std::uint32_t>* counter) {
-  syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(counter), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
-}
+void WakeOne(std::atomic<std::uint32_t>* counter) { os::WakeOne(counter); }
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "Simulated clock: %s\n", what);
@@ -146,10 +137,9 @@ void SimulatedClock::Installed(ThreadRecord& installer) {
   // The run's processor: the one the installer is on now.
   processor_.reset();
   installerProcessors_.reset();
-  cpu_set_t mine;
-  CPU_ZERO(&mine);
-  const int processor = sched_getcpu();
-  if (processor >= 0 && pthread_getaffinity_np(pthread_self(), sizeof mine, &mine) == 0) {
+  const std::optional<int> processor = os::CurrentProcessor();
+  const std::optional<os::ProcessorSet> mine = os::ThreadProcessors();
+  if (processor && mine) {
     processor_ = processor;
     if (ShareTheProcessor()) {
       installerProcessors_ = mine;
@@ -160,10 +150,12 @@ void SimulatedClock::Installed(ThreadRecord& installer) {
 }
 
 bool SimulatedClock::ShareTheProcessor() const {
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(*processor_, &one);
-  return pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0;
+  os::ProcessorSet one;
+  if (*processor_ < 0 || static_cast<std::size_t>(*processor_) >= one.size()) {
+    return false;
+  }
+  one.set(static_cast<std::size_t>(*processor_));
+  return os::SetThreadProcessors(one);
 }
 
 void SimulatedClock::Uninstalled(ThreadRecord& installer) {
@@ -174,7 +166,7 @@ void SimulatedClock::Uninstalled(ThreadRecord& installer) {
   installer.simState = SimState::Outside;
   running_ = nullptr;
   if (installerProcessors_) {
-    pthread_setaffinity_np(pthread_self(), sizeof *installerProcessors_, &*installerProcessors_);
+    os::SetThreadProcessors(*installerProcessors_);
   }
   processor_.reset();
   installerProcessors_.reset();

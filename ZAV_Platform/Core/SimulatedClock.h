@@ -26,14 +26,13 @@
 // If every thread waits with nothing due, the run can never go on: the clock
 // says so on standard error and ends the process rather than hang.
 
-#include <sched.h>
-
 #include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "ZAV_Platform/Core/Clock.h"
+#include "ZAV_Platform/Core/OperatingSystem.h"
 
 namespace platform {
 
@@ -77,7 +76,7 @@ class SimulatedClock final : public Clock {
   // Written under the platform's lock; read without it only by AwaitTurn.
   std::atomic<detail::ThreadRecord*> running_{nullptr};
   std::optional<int> processor_;  // the run's, when its threads could be put there
-  std::optional<cpu_set_t> installerProcessors_;
+  std::optional<os::ProcessorSet> installerProcessors_;
   std::atomic<std::uint64_t> handoffs_{0};
   std::atomic<std::uint64_t> jumps_{0};
 };
