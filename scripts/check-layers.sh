@@ -15,6 +15,9 @@ table=$(cat <<'TABLE'
 ZAV_Platform/Units              -
 ZAV_Platform/Core               -   ZAV_Platform/Units
 ZAV_Platform/Graphics           -   ZAV_Platform/Core
+# The system's own calls beneath the portable platform, one edge per system.
+ZAV_Platform/Posix              -   ZAV_Platform/Core
+ZAV_Platform/Win32              -   ZAV_Platform/Graphics
 ZAVLIB                          -   ZAV_Platform
 ZAVLIB/Controls                 -   ZAVLIB
 ZAV_MatchCharacters             -   ZAVLIB
