@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "ZAV_Platform/Core/ForeignWindows.h"
+
 namespace platform {
 
 namespace {
@@ -23,12 +25,14 @@ thread_local int comInitialisations = 0;
 
 HRESULT CoInitialize(void* /*reserved*/) {
   ++comInitialisations;
+  foreign::InitializeThread();
   return S_OK;
 }
 
 void CoUninitialize() {
   if (comInitialisations > 0) {
     --comInitialisations;
+    foreign::UninitializeThread();
   }
 }
 
@@ -56,7 +60,11 @@ HRESULT CoCreateInstance(const GUID& clsid, void* outer, DWORD context, const GU
     factory = RegisteredFactory();
   }
   if (!factory) {
-    return REGDB_E_CLASSNOTREG;
+    // No server of our own: the system's Google Earth, where there is one.
+    IApplicationGE* application = nullptr;
+    const HRESULT created = foreign::CreateApplication(&application);
+    *object = application;
+    return created;
   }
   IApplicationGE* application = factory();
   if (application == nullptr) {

@@ -5,11 +5,14 @@
 #include <mutex>
 #include <utility>
 
+#include "ZAV_Platform/Core/ForeignWindows.h"
+
 namespace platform {
 
 struct ProcessHandleObject {
   DWORD processId = 0;
   DWORD access = 0;
+  std::uintptr_t system = 0;  // another program's process, opened through the system
 };
 
 namespace {
@@ -33,6 +36,9 @@ FILETIME Split(std::uint64_t time) {
 }  // namespace
 
 DWORD GetWindowThreadProcessId(HWND window, DWORD* processId) {
+  if (foreign::IsForeign(window)) {
+    return foreign::GetWindowThreadProcessId(window, processId);
+  }
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
   auto found = registry.windows.find(window);
@@ -48,7 +54,8 @@ HPROCESS OpenProcess(DWORD desiredAccess, BOOL /*inheritHandle*/, DWORD processI
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
   if (registry.processes.count(processId) == 0) {
-    return nullptr;
+    const std::uintptr_t system = foreign::OpenProcess(processId);
+    return system != 0 ? new ProcessHandleObject{processId, desiredAccess, system} : nullptr;
   }
   return new ProcessHandleObject{processId, desiredAccess};
 }
@@ -58,17 +65,24 @@ BOOL GetProcessTimes(HPROCESS process, FILETIME* creationTime, FILETIME* exitTim
   if (process == nullptr || (process->access & (PROCESS_QUERY_INFORMATION | PROCESS_QUERY_LIMITED_INFORMATION)) == 0) {
     return 0;
   }
-  std::shared_ptr<const ProcessTimesSource> source;
-  {
-    Registry& registry = TheRegistry();
-    std::lock_guard lock(registry.mutex);
-    auto found = registry.processes.find(process->processId);
-    if (found == registry.processes.end()) {
+  ProcessTimeCounters counters;
+  if (process->system != 0) {
+    if (!foreign::GetProcessTimes(process->system, &counters.kernel, &counters.user)) {
       return 0;
     }
-    source = found->second;
+  } else {
+    std::shared_ptr<const ProcessTimesSource> source;
+    {
+      Registry& registry = TheRegistry();
+      std::lock_guard lock(registry.mutex);
+      auto found = registry.processes.find(process->processId);
+      if (found == registry.processes.end()) {
+        return 0;
+      }
+      source = found->second;
+    }
+    counters = (*source)();
   }
-  const ProcessTimeCounters counters = (*source)();
   if (creationTime != nullptr) {
     *creationTime = FILETIME{};
   }
@@ -88,6 +102,7 @@ BOOL CloseHandle(HPROCESS process) {
   if (process == nullptr) {
     return 0;
   }
+  foreign::CloseProcess(process->system);
   delete process;
   return 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ZAV_Platform/Core/ForeignWindows.h"
 #include "ZAV_Platform/Core/Kernel.h"
 
 namespace platform {
@@ -86,12 +87,18 @@ bool IsWindow(HWND window) {
   if (window == kDesktopWindowHandle) {
     return true;
   }
+  if (foreign::IsForeign(window)) {
+    return foreign::IsWindow(window);
+  }
   Kernel& kernel = Kernel::Get();
   std::unique_lock lock(kernel.mutex);
   return FindWindow(kernel, window) != nullptr;
 }
 
 bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (foreign::IsForeign(window)) {
+    return foreign::PostMessage(window, message, wParam, lParam);
+  }
   Kernel& kernel = Kernel::Get();
   std::function<void()> waker;
   {
@@ -112,6 +119,9 @@ bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 DWORD GetWindowThreadId(HWND window) {
+  if (foreign::IsForeign(window)) {
+    return foreign::GetWindowThreadProcessId(window, nullptr);
+  }
   Kernel& kernel = Kernel::Get();
   std::unique_lock lock(kernel.mutex);
   const detail::WindowRecord* record = FindWindow(kernel, window);

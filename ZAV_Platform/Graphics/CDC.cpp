@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ZAV_Platform/Core/ForeignWindows.h"
 #include "ZAV_Platform/Graphics/Gdi.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 
@@ -72,7 +73,7 @@ bool CDC::SurfaceSize(int* width, int* height) const {
     case Kind::kWindow:
     case Kind::kScreen: {
       RECT rect;
-      if (!Desktop().GetClientRectOnScreen(window_, &rect)) {
+      if (!ClientRectOnScreen(window_, &rect)) {
         return false;
       }
       *width = rect.Width();
@@ -96,6 +97,10 @@ COLORREF CDC::GetPixel(int x, int y) const {
       return bitmap->GetPixel(x, y);
     }
     case Kind::kWindow:
+      if (foreign::IsForeign(window_)) {
+        COLORREF pixel = CLR_INVALID;
+        return foreign::Capture(window_, x, y, 1, 1, &pixel) ? pixel : CLR_INVALID;
+      }
       return Desktop().GetClientPixel(window_, x, y);
     case Kind::kScreen:
       return Desktop().GetScreenPixel(x, y);
@@ -140,7 +145,8 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
       source->kind_ == Kind::kNone) {
     return false;
   }
-  if (kind_ == Kind::kMemory && source->kind_ != Kind::kMemory) {
+  const bool foreignSource = source->kind_ == Kind::kWindow && foreign::IsForeign(source->window_);
+  if (kind_ == Kind::kMemory && source->kind_ != Kind::kMemory && !foreignSource) {
     // Straight from the screen into the bitmap: the same pixels as through a block.
     Bitmap* to = Surface();
     if (to == nullptr) {
@@ -192,6 +198,11 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
       for (int i = 0; i < width; ++i) {
         block.SetPixel(i, j, from->GetPixel(sourceX + i, sourceY + j));
       }
+    }
+  } else if (foreignSource) {
+    // Another program's window, captured through the system.
+    if (!foreign::Capture(source->window_, sourceX, sourceY, width, height, block.Pixels().data())) {
+      return false;
     }
   } else if (!Desktop().ReadRect(source->window_, sourceX, sourceY, width, height, block, 0, 0)) {
     return false;

@@ -1,9 +1,15 @@
 #include "ZAV_Platform/Graphics/Gdi.h"
 
+#include "ZAV_Platform/Core/ForeignWindows.h"
 #include "ZAV_Platform/Graphics/CDC.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 
 namespace platform {
+
+bool ClientRectOnScreen(HWND window, RECT* rect) {
+  return foreign::IsForeign(window) ? foreign::GetClientRectOnScreen(window, rect)
+                                    : Desktop().GetClientRectOnScreen(window, rect);
+}
 
 HWND GetDesktopWindow() { return VirtualDesktop::kDesktopWindow; }
 
@@ -11,7 +17,7 @@ CDC* GetDC(HWND window) {
   if (window == VirtualDesktop::kDesktopWindow) {
     return CDC::ForScreen();
   }
-  if (!Desktop().HasWindow(window)) {
+  if (foreign::IsForeign(window) ? !foreign::IsWindow(window) : !Desktop().HasWindow(window)) {
     return nullptr;
   }
   return CDC::ForWindow(window);
@@ -28,7 +34,7 @@ int ReleaseDC(HWND window, CDC* dc) {
 
 bool GetClientRect(HWND window, RECT* rect) {
   RECT onScreen;
-  if (rect == nullptr || !Desktop().GetClientRectOnScreen(window, &onScreen)) {
+  if (rect == nullptr || !ClientRectOnScreen(window, &onScreen)) {
     return false;
   }
   *rect = RECT{0, 0, onScreen.Width(), onScreen.Height()};
@@ -37,7 +43,7 @@ bool GetClientRect(HWND window, RECT* rect) {
 
 bool ClientToScreen(HWND window, POINT* point) {
   RECT onScreen;
-  if (point == nullptr || !Desktop().GetClientRectOnScreen(window, &onScreen)) {
+  if (point == nullptr || !ClientRectOnScreen(window, &onScreen)) {
     return false;
   }
   point->x += onScreen.left;
@@ -45,7 +51,9 @@ bool ClientToScreen(HWND window, POINT* point) {
   return true;
 }
 
-bool GetWindowRect(HWND window, RECT* rect) { return Desktop().GetWindowRect(window, rect); }
+bool GetWindowRect(HWND window, RECT* rect) {
+  return foreign::IsForeign(window) ? foreign::GetWindowRect(window, rect) : Desktop().GetWindowRect(window, rect);
+}
 
 bool MoveWindow(HWND window, int x, int y, int width, int height) {
   return Desktop().MoveWindow(window, x, y, width, height);

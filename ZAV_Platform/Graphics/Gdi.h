@@ -30,6 +30,8 @@ int ReleaseDC(HWND window, CDC* dc);
 bool GetClientRect(HWND window, RECT* rect);
 // Client coordinates to screen coordinates.
 bool ClientToScreen(HWND window, POINT* point);
+// The client area in screen coordinates, of a window of the desktop or another program's.
+bool ClientRectOnScreen(HWND window, RECT* rect);
 // The window's outer rectangle in screen coordinates.
 bool GetWindowRect(HWND window, RECT* rect);
 // Places the window's outer rectangle; the client area keeps its insets.

@@ -20,4 +20,9 @@ void AddFlightOptions(Command& command, ProgramSetup& setup, std::string& plotsD
 
 void AddFaultOption(Command& command, ProgramSetup& setup) { command.Add(options::kFault, setup.faults); }
 
+void AddGoogleEarthOptions(Command& command, ProgramSetup& setup) {
+  command.Add(options::kGoogleEarth, setup.googleEarth);
+  command.Add(options::kTruth, setup.truthFile);
+}
+
 }  // namespace ornavel

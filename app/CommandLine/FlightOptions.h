@@ -15,5 +15,7 @@ class Command;
 // Into setup and the two names.
 void AddFlightOptions(Command& command, ProgramSetup& setup, std::string& plotsDir, std::string& summaryJson);
 void AddFaultOption(Command& command, ProgramSetup& setup);
+// --google-earth and --truth, for the commands that can fly another program (hold, plan).
+void AddGoogleEarthOptions(Command& command, ProgramSetup& setup);
 
 }  // namespace ornavel

@@ -65,6 +65,13 @@ const ChoiceOption<bool> kApproach{"--approach",
                                    "approach",
                                    {{"aided", true}, {"designed", false}},
                                    Defaults::kAidedApproach};
+const FlagOption kGoogleEarth{"--google-earth",
+                              "Fly the Google Earth running (found through its automation interface) on the real "
+                              "clock, instead of the built-in simulator"};
+const PathOption kTruth{"--truth",
+                        "With --google-earth: judge the flight by the truth rows this simulator file holds "
+                        "(ornavel-sim.exe --truth FILE); without it, by what the autopilot reads",
+                        {}};
 // The ranges of the normal-view panel's entries.
 const FaultOption kFault{};
 const TargetOption kAltitude{{"--altitude", "Hold this altitude, ft", -99999.0, 9999999.0}};

@@ -46,6 +46,10 @@ extern const FlagOption kFastPosition;
 // --approach: aided (the default) or designed, as ProgramSetup::aidedApproach says.
 extern const ChoiceOption<bool> kApproach;
 extern const FaultOption kFault;
+// --google-earth: fly the Google Earth found through its automation interface, on the real clock.
+extern const FlagOption kGoogleEarth;
+// --truth FILE: the truth rows a simulator in another process writes, to judge the flight by.
+extern const PathOption kTruth;
 extern const TargetOption kAltitude;
 extern const TargetOption kHeading;
 extern const TargetOption kSpeed;

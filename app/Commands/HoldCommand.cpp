@@ -52,6 +52,7 @@ const ornavel::RegisteredCommand registration(
       ornavel::HoldOptions& flight = arguments->flight;
       ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
       ornavel::AddFaultOption(command, flight);
+      ornavel::AddGoogleEarthOptions(command, flight);
       command.Add(ornavel::options::kAir, arguments->air);
       CLI::Option* altitude = command.Add(ornavel::options::kAltitude, flight.altitude);
       CLI::Option* heading = command.Add(ornavel::options::kHeading, flight.heading);

@@ -61,6 +61,7 @@ const ornavel::RegisteredCommand registration(
           arguments->file);
       ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
       ornavel::AddFaultOption(command, flight);
+      ornavel::AddGoogleEarthOptions(command, flight);
       command.Add(ornavel::options::kAir, arguments->air);
       command.Add(ornavel::NumberOption<double>{"--max-minutes", "Virtual minutes after which the flight ends", 0.0,
                                                 ornavel::Defaults::kMaxMinutes, ornavel::Defaults::kMissionMinutes}

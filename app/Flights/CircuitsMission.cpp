@@ -11,7 +11,7 @@ void CircuitsMission::Start(HeadlessProgram& program, FlightSampler* /*sampler*/
   // The autopilot engaged first: its sequences run only in its steps.
   program.Panel().ZAV_SetEngaged(true);
   program.Panel().ZAV_SetCircuit(true);
-  wasOnGround_ = program.Host().Observe().onGround;
+  wasOnGround_ = program.Observe().onGround;
 }
 
 void CircuitsMission::Observe(const Look& look, MissionResult& result) {

@@ -13,9 +13,8 @@ FlightLoop::FlightLoop(ProgramSetup setup, double seconds, bool sampled)
     : setup_(std::move(setup)), seconds_(seconds), sampled_(sampled) {}
 
 void FlightLoop::Fly(Part& part, FlightOutcome& outcome) const {
-  outcome.wallSeconds = FlyOnSimulatedClock([&](platform::SimulatedClock& clock) {
+  const auto fly = [&](platform::SimulatedClock* clock) {
     HeadlessProgram program(setup_);
-    simulator::SimulatorHost& host = program.Host();
     std::optional<FlightSampler> sampler;
     if (sampled_) sampler.emplace(simulator::Terrain::Earth());
     FlightSampler* samples = sampler ? &*sampler : nullptr;
@@ -24,9 +23,9 @@ void FlightLoop::Fly(Part& part, FlightOutcome& outcome) const {
     RowSchedule rows;
     program.FlyWhile(kSampleMilliseconds, [&](double elapsed) {
       if (setup_.during) {
-        setup_.during(elapsed, host.RenderWindow());
+        setup_.during(elapsed, program.RenderWindow());
       }
-      const Look look{elapsed, host.Observe(), elapsed >= seconds_ - 1e-6};
+      const Look look{elapsed, program.Observe(), elapsed >= seconds_ - 1e-6};
       if (look.truth.crashed && !outcome.crashed) {
         outcome.crashed = true;
         outcome.crashCause = simulator::CrashCauseName(look.truth.crashCause);
@@ -47,11 +46,13 @@ void FlightLoop::Fly(Part& part, FlightOutcome& outcome) const {
     });
     if (samples != nullptr) outcome.samples = samples->Samples();
     outcome.faults = FaultOutcome::Of(program);
-    outcome.handoffs = clock.Handoffs();
+    outcome.handoffs = clock != nullptr ? clock->Handoffs() : 0;
     outcome.statusRecords = program.Watched().statusRecords;
     outcome.disengaged = program.Watched().errors > 0;
     part.End(program, outcome);
-  });
+  };
+  outcome.wallSeconds = setup_.googleEarth ? FlyOnRealClock([&] { fly(nullptr); })
+                                           : FlyOnSimulatedClock([&](platform::SimulatedClock& clock) { fly(&clock); });
 }
 
 }  // namespace ornavel

@@ -105,7 +105,9 @@ class HeadlessProgram::Ticker : public platform::CWnd {
 };
 
 HeadlessProgram::HeadlessProgram(const ProgramSetup& setup)
-    : host_(std::make_unique<simulator::SimulatorHost>(HostOptions(setup))), faults_(setup.faults) {
+    : host_(setup.googleEarth ? nullptr : std::make_unique<simulator::SimulatorHost>(HostOptions(setup))),
+      truthFile_(setup.truthFile.empty() ? nullptr : std::make_unique<TruthFile>(setup.truthFile)),
+      faults_(setup.faults) {
   if (!setup.recordFile.empty()) {
     const std::filesystem::path file = std::filesystem::absolute(setup.recordFile);
     recorder_ = std::make_unique<ZAV_FlightDataRecorder>(file.parent_path().string() + "/", file.filename().string());
@@ -132,6 +134,33 @@ HeadlessProgram::~HeadlessProgram() {
 
 ZAV_MainParent_Dialog& HeadlessProgram::MainWindow() { return *mainWindow_; }
 
+simulator::TruthSnapshot HeadlessProgram::Observe() {
+  if (host_) {
+    return host_->Observe();
+  }
+  if (truthFile_) {
+    if (const auto latest = truthFile_->Latest()) {
+      return *latest;
+    }
+  }
+  // Only the HUD's figures: what the autopilot itself reads.
+  const ZAV_Thread_HUD_Stuff hud = mainWindow_->ZAV_GetHUDStuff();
+  const ZAV_FlightStatus status = mainWindow_->ZAV_GetFlightStatus();
+  simulator::TruthSnapshot read;
+  read.time = platform::Now();
+  read.altitudeFt = hud.ZAV_Measured_HUD_Altitude;
+  read.headingDeg = hud.ZAV_Measured_HUD_Heading;
+  read.bankDeg = hud.ZAV_Measured_HUD_Bank;
+  read.trueAirspeedKt = hud.ZAV_Measured_HUD_Speed;
+  read.airspeedKt = hud.ZAV_Measured_HUD_Speed;
+  read.verticalSpeedFpm = hud.ZAV_Measured_HUD_VerticalSpeed;
+  read.latitude = status.ZAV_EstimatedLatitude;
+  read.longitude = status.ZAV_EstimatedLongitude;
+  return read;
+}
+
+platform::HWND HeadlessProgram::RenderWindow() const { return host_ ? host_->RenderWindow() : 0; }
+
 const HeadlessProgram::Watch& HeadlessProgram::Watched() const { return mainWindow_->watch; }
 
 std::vector<simulator::Fault> HeadlessProgram::InjectedFaults() const {
@@ -144,7 +173,7 @@ void HeadlessProgram::FlyWhile(unsigned sampleMs, const std::function<bool(doubl
   platform::SetTimer(ticker.GetSafeHwnd(), kSampleTimer, sampleMs, nullptr);
   const double start = platform::Now();
   mainWindow_->flightStart = start;
-  if (!injector_ && !faults_.empty()) {
+  if (!injector_ && !faults_.empty() && host_) {
     injector_ = std::make_unique<simulator::FaultInjector>(*host_, faults_);
   }
   bool flying = true;

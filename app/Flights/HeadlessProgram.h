@@ -21,6 +21,7 @@
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "ZAV_Simulator/Model/World.h"
 #include "app/Flights/ProgramSetup.h"
+#include "app/Flights/TruthFile.h"
 
 namespace ornavel {
 
@@ -47,7 +48,14 @@ class HeadlessProgram {
   HeadlessProgram(const HeadlessProgram&) = delete;
   HeadlessProgram& operator=(const HeadlessProgram&) = delete;
 
+  // The built-in simulator; none when flying Google Earth.
   simulator::SimulatorHost& Host() { return *host_; }
+  bool HasHost() const { return host_ != nullptr; }
+  // The aircraft now: the built-in simulator's truth, the truth another
+  // simulator writes, or else what the autopilot last read of it.
+  simulator::TruthSnapshot Observe();
+  // The simulator's render window as this program knows it (0 for Google Earth's).
+  platform::HWND RenderWindow() const;
   ZAV_MainParent_Dialog& MainWindow();
   ZAV_NormalView_Panel& Panel() { return panel_; }
   const Watch& Watched() const;
@@ -64,6 +72,7 @@ class HeadlessProgram {
   class Ticker;
 
   std::unique_ptr<simulator::SimulatorHost> host_;
+  std::unique_ptr<TruthFile> truthFile_;
   std::vector<simulator::Fault> faults_;
   std::unique_ptr<simulator::FaultInjector> injector_;
   std::unique_ptr<ZAV_FlightDataRecorder> recorder_;

@@ -69,7 +69,7 @@ class HoldPart : public FlightLoop::Part {
         speed_(result.speed, HoldTolerances::kSpeedKt, Plain) {}
 
   void Start(HeadlessProgram& program, FlightSampler* /*sampler*/) override {
-    const simulator::TruthSnapshot start = program.Host().Observe();
+    const simulator::TruthSnapshot start = program.Observe();
     if (options_.altitude) altitude_.Engage(*options_.altitude, start.altitudeFt);
     if (options_.heading) heading_.Engage(*options_.heading, start.headingDeg);
     if (options_.speed) speed_.Engage(*options_.speed, simulator::SpeedShownKt(start));

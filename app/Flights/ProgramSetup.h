@@ -39,6 +39,12 @@ struct ProgramSetup {
   // The render window painted whole for every capture, not only the parts
   // read: the same pixels, slower; for comparing the two.
   bool wholePictures = false;
+  // Google Earth found through its automation interface (on Windows: the
+  // one running, or ornavel-sim.exe) flown on the real clock, instead of
+  // the built-in simulator. Its truth comes from `truthFile` when that
+  // simulator writes one; otherwise from what the autopilot reads.
+  bool googleEarth = false;
+  std::string truthFile;
   // Faults injected into the simulator at their seconds of the flight (from
   // the start of FlyWhile).
   std::vector<simulator::Fault> faults;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 
+#include "ZAV_Platform/Core/RealClock.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
 
 namespace ornavel {
@@ -17,6 +18,17 @@ inline double FlyOnSimulatedClock(const std::function<void(platform::SimulatedCl
     platform::SimulatedClock clock;
     platform::ScopedClock scope(clock);
     fly(clock);
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+}
+
+// The same on the real clock, for a simulator in another process that keeps real time.
+inline double FlyOnRealClock(const std::function<void()>& fly) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  {
+    platform::RealClock clock;
+    platform::ScopedClock scope(clock);
+    fly();
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 }
