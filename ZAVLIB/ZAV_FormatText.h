@@ -4,5 +4,13 @@
 #include <cstdarg>
 #include <string>
 
-std::string ZAV_FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The formats are checked as the standard's printf has them; MinGW's plain
+// printf archetype is the system's older one (no %zu).
+#ifdef __MINGW32__
+#define ZAV_PRINTF_FORMAT(format, first) __attribute__((format(gnu_printf, format, first)))
+#else
+#define ZAV_PRINTF_FORMAT(format, first) __attribute__((format(printf, format, first)))
+#endif
+
+std::string ZAV_FormatText(const char* format, ...) ZAV_PRINTF_FORMAT(1, 2);
 std::string ZAV_FormatTextV(const char* format, std::va_list arguments);
