@@ -7,9 +7,9 @@
 // The formats are checked as the standard's printf has them; MinGW's plain
 // printf archetype is the system's older one (no %zu).
 #ifdef __MINGW32__
-#define ZAV_PRINTF_FORMAT(format, first) __attribute__((format(gnu_printf, format, first)))
+#define ZAV_PRINTF_FORMAT(formatIndex, firstArgument) __attribute__((format(gnu_printf, formatIndex, firstArgument)))
 #else
-#define ZAV_PRINTF_FORMAT(format, first) __attribute__((format(printf, format, first)))
+#define ZAV_PRINTF_FORMAT(formatIndex, firstArgument) __attribute__((format(printf, formatIndex, firstArgument)))
 #endif
 
 std::string ZAV_FormatText(const char* format, ...) ZAV_PRINTF_FORMAT(1, 2);

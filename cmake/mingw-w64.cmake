@@ -11,3 +11,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# The programs carry the compiler's runtime (libstdc++, libgcc, winpthread): one .exe runs anywhere.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

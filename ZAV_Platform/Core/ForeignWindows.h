@@ -27,7 +27,12 @@ bool GetClientRectOnScreen(HWND window, RECT* rect);
 bool GetWindowRect(HWND window, RECT* rect);
 // Copies the width x height pixels of the client area at (x, y) into
 // `pixels`, row after row; those outside the client area are CLR_INVALID.
+// The desktop window's handle captures the system's screen.
 bool Capture(HWND window, int x, int y, int width, int height, COLORREF* pixels);
+// Once another program's window is flown, the screen is the system's: the
+// desktop's captures and size are the system screen's, where that window is.
+bool SystemScreen();
+bool SystemScreenSize(int* width, int* height);
 
 // Another process of the system, for its processor times (100 ns units); 0
 // when it can't be opened.

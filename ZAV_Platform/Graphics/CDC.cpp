@@ -72,6 +72,9 @@ bool CDC::SurfaceSize(int* width, int* height) const {
     }
     case Kind::kWindow:
     case Kind::kScreen: {
+      if (kind_ == Kind::kScreen && foreign::SystemScreenSize(width, height)) {
+        return true;
+      }
       RECT rect;
       if (!ClientRectOnScreen(window_, &rect)) {
         return false;
@@ -103,6 +106,10 @@ COLORREF CDC::GetPixel(int x, int y) const {
       }
       return Desktop().GetClientPixel(window_, x, y);
     case Kind::kScreen:
+      if (foreign::SystemScreen()) {
+        COLORREF pixel = CLR_INVALID;
+        return foreign::Capture(window_, x, y, 1, 1, &pixel) ? pixel : CLR_INVALID;
+      }
       return Desktop().GetScreenPixel(x, y);
     case Kind::kNone:
       break;
@@ -145,7 +152,8 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
       source->kind_ == Kind::kNone) {
     return false;
   }
-  const bool foreignSource = source->kind_ == Kind::kWindow && foreign::IsForeign(source->window_);
+  const bool foreignSource = (source->kind_ == Kind::kWindow && foreign::IsForeign(source->window_)) ||
+                             (source->kind_ == Kind::kScreen && foreign::SystemScreen());
   if (kind_ == Kind::kMemory && source->kind_ != Kind::kMemory && !foreignSource) {
     // Straight from the screen into the bitmap: the same pixels as through a block.
     Bitmap* to = Surface();
@@ -231,6 +239,11 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
 }
 
 int CDC::GetDeviceCaps(int index) const {
+  int width = 0;
+  int height = 0;
+  if (foreign::SystemScreenSize(&width, &height)) {
+    return index == HORZRES ? width : index == VERTRES ? height : 0;
+  }
   if (index == HORZRES) {
     return Desktop().ScreenWidth();
   }

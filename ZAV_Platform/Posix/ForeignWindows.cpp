@@ -18,6 +18,8 @@ bool GetWindowRect(HWND /*window*/, RECT* /*rect*/) { return false; }
 bool Capture(HWND /*window*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/, COLORREF* /*pixels*/) {
   return false;
 }
+bool SystemScreen() { return false; }
+bool SystemScreenSize(int* /*width*/, int* /*height*/) { return false; }
 std::uintptr_t OpenProcess(DWORD /*processId*/) { return 0; }
 bool GetProcessTimes(std::uintptr_t /*process*/, std::uint64_t* /*kernel*/, std::uint64_t* /*user*/) { return false; }
 void CloseProcess(std::uintptr_t /*process*/) {}

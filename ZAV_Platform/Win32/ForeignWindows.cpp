@@ -1,5 +1,7 @@
 #include "ZAV_Platform/Core/ForeignWindows.h"
 
+#include "ZAV_Platform/Core/Window.h"
+
 #include <mutex>
 #include <set>
 #include <vector>
@@ -110,9 +112,11 @@ bool GetWindowRect(HWND window, RECT* rect) {
 // A BitBlt from the window's own device context into a 32-bit top-down DIB:
 // what the window shows, as Google Earth's picture is read on Windows.
 bool Capture(HWND window, int x, int y, int width, int height, COLORREF* pixels) {
-  const ::HWND system = SystemWindow(window);
-  ::RECT client;
-  if (system == nullptr || width <= 0 || height <= 0 || ::GetClientRect(system, &client) == 0) {
+  const bool screen = window == kDesktopWindowHandle;
+  const ::HWND system = screen ? nullptr : SystemWindow(window);
+  ::RECT client{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  if ((!screen && system == nullptr) || width <= 0 || height <= 0 ||
+      (!screen && ::GetClientRect(system, &client) == 0)) {
     return false;
   }
   ::HDC windowDc = ::GetDC(system);
@@ -153,6 +157,21 @@ bool Capture(HWND window, int x, int y, int width, int height, COLORREF* pixels)
   if (memoryDc != nullptr) ::DeleteDC(memoryDc);
   ::ReleaseDC(system, windowDc);
   return captured;
+}
+
+bool SystemScreen() {
+  AdoptedWindows& adopted = Adopted();
+  std::lock_guard lock(adopted.mutex);
+  return !adopted.windows.empty();
+}
+
+bool SystemScreenSize(int* width, int* height) {
+  if (!SystemScreen()) {
+    return false;
+  }
+  *width = ::GetSystemMetrics(SM_CXSCREEN);
+  *height = ::GetSystemMetrics(SM_CYSCREEN);
+  return true;
 }
 
 std::uintptr_t OpenProcess(DWORD processId) {
