@@ -2,9 +2,10 @@
 // The end of the program on an impossible state: tell the user, then exit(1).
 // ZAV_CheckArray guards an index into a fixed table.
 
+#include "ZAVLIB/ZAV_PrintfFormat.h"
 #include "ZAV_Platform/Core/Types.h"
 
-[[noreturn]] void ZAV_FatalError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] void ZAV_FatalError(const char* format, ...) ZAV_PRINTF_FORMAT(1, 2);
 
 // Ends the program unless 0 <= n < Na.
 void ZAV_CheckArray(int Na, int n, const char* file, int lineN);

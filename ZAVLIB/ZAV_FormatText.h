@@ -4,5 +4,7 @@
 #include <cstdarg>
 #include <string>
 
-std::string ZAV_FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+#include "ZAVLIB/ZAV_PrintfFormat.h"
+
+std::string ZAV_FormatText(const char* format, ...) ZAV_PRINTF_FORMAT(1, 2);
 std::string ZAV_FormatTextV(const char* format, std::va_list arguments);
