@@ -5,6 +5,8 @@
 #include <oleauto.h>
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "ApplicationGE.h"
 #include "app/SimulatorProgram/TypeLibrary.h"
@@ -54,6 +56,17 @@ LSTATUS SetDefault(HKEY parent, const std::wstring& subKey, const std::wstring& 
   return status;
 }
 
+// The class's server as COM will find it, through HKEY_CLASSES_ROOT; empty when there is none.
+std::wstring ServerSeenByCom() {
+  const std::wstring key = L"CLSID\\" + GuidText(__uuidof(ApplicationGE)) + L"\\LocalServer32";
+  wchar_t value[MAX_PATH * 2] = {};
+  DWORD size = sizeof value - sizeof(wchar_t);
+  if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS) {
+    return {};
+  }
+  return value;
+}
+
 std::string LibraryText(const TLIBATTR& attributes) {
   return "OrnavelSimulatorLib " + std::to_string(attributes.wMajorVerNum) + "." +
          std::to_string(attributes.wMinorVerNum) + " " + Narrow(GuidText(attributes.guid));
@@ -71,6 +84,12 @@ bool ServerRegistration::Register(const std::wstring& programPath, std::ostream&
     }
   }
   out << "Registered HKEY_CURRENT_USER\\" << Narrow(ClassKey()) << "\\LocalServer32 = " << Narrow(server) << "\n";
+  // Windows merges the user's classes into HKEY_CLASSES_ROOT; Wine's holds the machine's alone.
+  if (const std::wstring seen = ServerSeenByCom(); seen != server) {
+    out << "Note: COM here finds " << (seen.empty() ? std::string("no server") : Narrow(seen))
+        << " for the class, not this registration, so it will not start ornavel-sim for a client: "
+           "start it first (clients reach it while it runs)\n";
+  }
 
   ITypeLib* library = TypeLibrary::Program();
   if (library == nullptr) {

@@ -1,10 +1,12 @@
 #include "app/SimulatorProgram/SimulatorServer.h"
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "ZAV_Platform/Core/Automation.h"
 #include "ZAV_Platform/Core/Clock.h"
