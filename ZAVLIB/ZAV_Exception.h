@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ZAVLIB/ZAV_FormatText.h"
+#include "ZAVLIB/ZAV_PrintfFormat.h"
 
 class ZAV_Exception {
  public:

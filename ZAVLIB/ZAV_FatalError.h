@@ -2,7 +2,7 @@
 // The end of the program on an impossible state: tell the user, then exit(1).
 // ZAV_CheckArray guards an index into a fixed table.
 
-#include "ZAVLIB/ZAV_FormatText.h"
+#include "ZAVLIB/ZAV_PrintfFormat.h"
 #include "ZAV_Platform/Core/Types.h"
 
 [[noreturn]] void ZAV_FatalError(const char* format, ...) ZAV_PRINTF_FORMAT(1, 2);

@@ -37,6 +37,8 @@ ZAV_Simulator/Host              -   ZAV_Simulator/Render ZAV_Simulator/Model
 ZAV_UI                          Qt  ZAV_AutoPilot ZAV_Simulator ZAVLIB/Controls
 app                             -   ZAV_AutoPilot ZAV_Simulator ZAVLIB/Controls
 app/Qt                          Qt  app ZAV_UI
+# The simulator as a Windows program: the command-line layer's options, the system's own calls.
+app/SimulatorProgram            -   app ZAV_Platform/Win32
 # main hands the Qt part to the command line when it is built.
 app/main.cpp                    -   app app/Qt
 # The developer tool's commands, over the template generation.
@@ -57,7 +59,7 @@ tests/ZAV_AutoPilot/Threads/WorkerThreadsScenario.h -  ZAV_AutoPilot/Threads
 tests/ZAV_Simulator             -   ZAV_Simulator ZAV_AutoPilot/Flying tests/Support
 # The flight plan dialog flying a plan headless.
 tests/ZAV_UI                    Qt  ZAV_UI app tests/Support
-tests/app                       -   app tests/Support
+tests/app                       -   app app/SimulatorProgram tests/Support
 tests/app/Qt                    Qt  app/Qt tests/app tests/Support
 TABLE
 )
