@@ -1,6 +1,6 @@
 #include "app/Flights/TruthFile.h"
 
-#include "ZAV_Simulator/Model/TruthRow.h"
+#include "app/Flights/TruthRecorder.h"
 
 namespace ornavel {
 
@@ -21,7 +21,7 @@ std::optional<simulator::TruthSnapshot> TruthFile::Latest() {
   }
   std::size_t newline;
   while ((newline = partial_.find('\n')) != std::string::npos) {
-    if (auto row = simulator::TruthRow::Parse(std::string_view(partial_).substr(0, newline))) {
+    if (auto row = TruthRecorder::Parse(std::string_view(partial_).substr(0, newline))) {
       latest_ = row;
     }
     partial_.erase(0, newline + 1);

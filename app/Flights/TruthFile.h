@@ -1,6 +1,6 @@
 #pragma once
 // The truth a simulator in another process writes a row of every second
-// (simulator::TruthRow), read as it grows: each look takes the newest whole row.
+// (TruthRecorder), read as it grows: each look takes the newest whole row.
 
 #include <fstream>
 #include <optional>

@@ -13,7 +13,7 @@
 #include "ZAV_Platform/Core/RealClock.h"
 #include "ZAV_Simulator/Host/SimulatorHost.h"
 #include "app/CommandLine/ExitCode.h"
-#include "app/SimulatorProgram/TruthRecorder.h"
+#include "app/Flights/TruthRecorder.h"
 
 #include "ZAV_Platform/Win32/WindowsApi.h"
 

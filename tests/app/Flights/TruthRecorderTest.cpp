@@ -1,4 +1,4 @@
-#include "app/SimulatorProgram/TruthRecorder.h"
+#include "app/Flights/TruthRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +40,22 @@ TEST(TruthRecorderTest, ARowHoldsEveryFieldUnderItsHeading) {
   const std::string header = TruthRecorder::Header();
   const std::string row = TruthRecorder::Row(Landed(), 0, 0);
   EXPECT_EQ(std::count(header.begin(), header.end(), ','), std::count(row.begin(), row.end(), ','));
+}
+
+TEST(TruthRecorderTest, ARowReadsBackAndAnythingElseIsNoRow) {
+  const auto read = TruthRecorder::Parse(TruthRecorder::Row(Landed(), 61.5, 1781234567.125) + "\r\n");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_DOUBLE_EQ(read->time, 61.5);
+  EXPECT_DOUBLE_EQ(read->latitude, 51.4775123);
+  EXPECT_DOUBLE_EQ(read->altitudeFt, 83.0);
+  EXPECT_DOUBLE_EQ(read->headingDeg, 269.5);
+  EXPECT_DOUBLE_EQ(read->verticalSpeedFpm, -612.0);
+  EXPECT_TRUE(read->onGround && read->crashed && read->gearDown);
+  const std::string whole = TruthRecorder::Row(Landed(), 0, 0);
+  for (const std::string& notARow : {TruthRecorder::Header(), whole.substr(0, whole.size() / 2), std::string(),
+                                     std::string("1,2,3"), "x" + whole.substr(1)}) {
+    EXPECT_FALSE(TruthRecorder::Parse(notARow).has_value()) << notARow;
+  }
 }
 
 TEST(TruthRecorderTest, ARowIsDueAtTheFirstLookThenAtTheFirstLookOfEachLaterSecond) {
