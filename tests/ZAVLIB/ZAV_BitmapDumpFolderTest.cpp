@@ -1,11 +1,17 @@
 // The dump folder is in /tmp, where any local user may make it first and
 // fill it with links named like the next dump. A dump must neither follow
-// a link nor write into a folder someone else can write to.
+// a link nor write into a folder someone else can write to. On Windows the
+// folder takes its rights from the user's own temp folder and links need
+// rights of their own: there a missing folder is made, a file in its place
+// is refused and an earlier dump or a hard link under the next name is
+// replaced.
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +25,7 @@
 #include <vector>
 
 #include "ZAVLIB/ZAV_WriteBitmapFile.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -54,20 +61,13 @@ std::int32_t NextFileN(const fs::path& folder) {
 class ZAV_BitmapDumpFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/ornavel-dumpfolder-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    area_ = pattern;
     victim_ = area_ / "victim.txt";
     std::ofstream(victim_) << kVictimText;
     savedFolder_ = ZAV_BitmapDumpFolder();
   }
-  void TearDown() override {
-    ZAV_BitmapDumpFolder() = savedFolder_;
-    fs::permissions(area_, fs::perms::owner_all);
-    fs::remove_all(area_);
-  }
+  void TearDown() override { ZAV_BitmapDumpFolder() = savedFolder_; }
 
-  fs::path area_;
+  test_support::TempFolder area_{"ornavel-dumpfolder"};
   fs::path victim_;
   std::string savedFolder_;
 };
@@ -76,11 +76,14 @@ TEST_F(ZAV_BitmapDumpFolderTest, AMissingFolderIsMadeForThisUserAlone) {
   const fs::path folder = area_ / "Ornavel";
   ZAV_BitmapDumpFolder() = folder.string() + "/";
   ASSERT_TRUE(WriteOnePixel());
+  ASSERT_TRUE(fs::is_directory(fs::symlink_status(folder)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+#if !defined(_WIN32)
   struct stat made {};
   ASSERT_EQ(lstat(folder.c_str(), &made), 0);
-  EXPECT_TRUE(S_ISDIR(made.st_mode));
   EXPECT_EQ(made.st_mode & 0777, 0700u);
   EXPECT_EQ(made.st_uid, geteuid());
+#endif
 }
 
 // In a folder of the user's own, whatever stands under the next dump's name
@@ -91,11 +94,12 @@ TEST_F(ZAV_BitmapDumpFolderTest, WhatStandsUnderTheNextNameIsReplacedNotWrittenT
     std::function<void(const fs::path& planted, const fs::path& victim)> plant;
   };
   const Case cases[] = {
-      {"a symbolic link to another file", [](const fs::path& p, const fs::path& v) { fs::create_symlink(v, p); }},
-      {"a dangling symbolic link",
-       [](const fs::path& p, const fs::path& v) { fs::create_symlink(v.string() + "x", p); }},
-      {"a hard link to another file", [](const fs::path& p, const fs::path& v) { fs::create_hard_link(v, p); }},
-      {"a dump of an earlier run", [](const fs::path& p, const fs::path&) { std::ofstream(p) << "old dump"; }},
+#if !defined(_WIN32)
+    {"a symbolic link to another file", [](const fs::path& p, const fs::path& v) { fs::create_symlink(v, p); }},
+    {"a dangling symbolic link", [](const fs::path& p, const fs::path& v) { fs::create_symlink(v.string() + "x", p); }},
+#endif
+    {"a hard link to another file", [](const fs::path& p, const fs::path& v) { fs::create_hard_link(v, p); }},
+    {"a dump of an earlier run", [](const fs::path& p, const fs::path&) { std::ofstream(p) << "old dump"; }},
   };
   const fs::path folder = area_ / "Ornavel";
   ZAV_BitmapDumpFolder() = folder.string() + "/";
@@ -119,35 +123,39 @@ TEST_F(ZAV_BitmapDumpFolderTest, AFolderOthersControlIsRefusedWithAMessage) {
     std::function<bool(const fs::path& folder, const fs::path& area)> make;  // false: cannot be set up here
     const char* message;
   };
+#if !defined(_WIN32)
   const auto madeWithMode = [](mode_t mode) {
     return [mode](const fs::path& folder, const fs::path&) {
       return mkdir(folder.c_str(), 0700) == 0 && chmod(folder.c_str(), mode) == 0;
     };
   };
+#endif
   const Case cases[] = {
-      {"writable by anyone", madeWithMode(0777), "may be written by other users"},
-      {"writable by anyone, sticky as /tmp", madeWithMode(01777), "may be written by other users"},
-      {"writable by the group", madeWithMode(0770), "may be written by other users"},
-      {"a link to a folder of the user's own",
-       [](const fs::path& folder, const fs::path& area) {
-         fs::create_directory(area / "elsewhere");
-         fs::permissions(area / "elsewhere", fs::perms::owner_all);
-         fs::create_symlink(area / "elsewhere", folder);
-         return true;
-       },
-       "is a symbolic link"},
-      {"a file",
-       [](const fs::path& folder, const fs::path&) {
-         std::ofstream(folder) << "x";
-         return true;
-       },
-       "is not a folder"},
-      // Only the administrator can give a folder away.
-      {"another user's",
-       [](const fs::path& folder, const fs::path&) {
-         return mkdir(folder.c_str(), 0700) == 0 && chown(folder.c_str(), 65534, 65534) == 0;
-       },
-       "belongs to another user"},
+    {"a file",
+     [](const fs::path& folder, const fs::path&) {
+       std::ofstream(folder) << "x";
+       return true;
+     },
+     "is not a folder"},
+#if !defined(_WIN32)
+    {"writable by anyone", madeWithMode(0777), "may be written by other users"},
+    {"writable by anyone, sticky as /tmp", madeWithMode(01777), "may be written by other users"},
+    {"writable by the group", madeWithMode(0770), "may be written by other users"},
+    {"a link to a folder of the user's own",
+     [](const fs::path& folder, const fs::path& area) {
+       fs::create_directory(area / "elsewhere");
+       fs::permissions(area / "elsewhere", fs::perms::owner_all);
+       fs::create_symlink(area / "elsewhere", folder);
+       return true;
+     },
+     "is a symbolic link"},
+    // Only the administrator can give a folder away.
+    {"another user's",
+     [](const fs::path& folder, const fs::path&) {
+       return mkdir(folder.c_str(), 0700) == 0 && chown(folder.c_str(), 65534, 65534) == 0;
+     },
+     "belongs to another user"},
+#endif
   };
   const fs::path good = area_ / "good";
   for (const Case& c : cases) {

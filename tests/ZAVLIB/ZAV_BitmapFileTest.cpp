@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "ZAV_Platform/Core/Speaker.h"
 #include "ZAV_Platform/Graphics/CBitmap.h"
 #include "ZAV_Platform/Graphics/CDC.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -62,15 +61,16 @@ std::uint32_t GetLE(const std::vector<unsigned char>& bytes, std::size_t offset,
 class ZAV_BitmapFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/ornavel-bitmaps-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    fs::create_directory(folder_);
     savedFolder_ = ZAV_BitmapDumpFolder();
     ZAV_BitmapDumpFolder() = folder_.string() + "/";
   }
-  void TearDown() override {
-    ZAV_BitmapDumpFolder() = savedFolder_;
-    fs::remove_all(folder_);
+  void TearDown() override { ZAV_BitmapDumpFolder() = savedFolder_; }
+
+  // A dump folder that cannot be made: its parent is a file.
+  std::string UnmakeableFolder() const {
+    std::ofstream(scratch_ / "a-file") << "x";
+    return (scratch_ / "a-file" / "ornavel").string() + "/";
   }
 
   // The files written so far, in name order.
@@ -97,7 +97,8 @@ class ZAV_BitmapFileTest : public ::testing::Test {
     return files.empty() ? fs::path() : files.back();
   }
 
-  fs::path folder_;
+  test_support::TempFolder scratch_{"ornavel-bitmaps"};
+  const fs::path folder_ = scratch_ / "dumps";
   std::string savedFolder_;
 };
 
@@ -150,7 +151,7 @@ TEST_F(ZAV_BitmapFileTest, NamesCountEveryFileAttempted) {
 
   // A file that cannot be opened still takes its number.
   const std::string good = ZAV_BitmapDumpFolder();
-  ZAV_BitmapDumpFolder() = "/dev/null/ornavel/";
+  ZAV_BitmapDumpFolder() = UnmakeableFolder();
   MemoryContext source(1, 1);
   EXPECT_FALSE(ZAV_WriteBitmapFile(&source.dc, 1, 1, "lost"));
   ZAV_BitmapDumpFolder() = good;
@@ -166,7 +167,7 @@ TEST_F(ZAV_BitmapFileTest, NamesCountEveryFileAttempted) {
 TEST_F(ZAV_BitmapFileTest, EveryFileWrittenIsMarkedByABeep) {
   platform::ToneRecording tones;
   WritePattern(2, 2);
-  ZAV_BitmapDumpFolder() = "/dev/null/ornavel/";
+  ZAV_BitmapDumpFolder() = UnmakeableFolder();
   MemoryContext source(1, 1);
   EXPECT_FALSE(ZAV_WriteBitmapFile(&source.dc, 1, 1, "lost"));
   EXPECT_EQ(tones.Tones(), (std::vector<platform::Tone>{{8000, 10}}));
@@ -176,7 +177,7 @@ TEST_F(ZAV_BitmapFileTest, ReadingBackGivesTheSamePicture) {
   for (const auto& [width, height] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{69, 21}, std::pair{5, 1}}) {
     const fs::path file = WritePattern(width, height);
     MemoryContext replay(width, height);
-    ASSERT_TRUE(ZAV_ReadBitmapFile(width, height, &replay.dc, file.c_str())) << width << " x " << height;
+    ASSERT_TRUE(ZAV_ReadBitmapFile(width, height, &replay.dc, file.string().c_str())) << width << " x " << height;
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         ASSERT_EQ(replay.dc.GetPixel(x, y), Pattern(x, y)) << x << "," << y;
@@ -224,7 +225,7 @@ TEST_F(ZAV_BitmapFileTest, RefusesAnyFileThatDoesNotMatchAndSetsNoPixel) {
     WriteAll(file, c.bytes);
     MemoryContext replay(c.width, c.height);
     replay.bitmap.GetBitmap()->Fill(RGB(1, 2, 3));
-    EXPECT_FALSE(ZAV_ReadBitmapFile(c.width, c.height, &replay.dc, file.c_str())) << c.what;
+    EXPECT_FALSE(ZAV_ReadBitmapFile(c.width, c.height, &replay.dc, file.string().c_str())) << c.what;
     EXPECT_EQ(replay.dc.GetPixel(0, c.height - 1), RGB(1, 2, 3)) << c.what << ": a pixel was set";
   }
 
@@ -234,10 +235,10 @@ TEST_F(ZAV_BitmapFileTest, RefusesAnyFileThatDoesNotMatchAndSetsNoPixel) {
     const fs::path file = folder_ / "replay.bmp";
     WriteAll(file, changed(offset, 9));
     MemoryContext replay(69, 21);
-    EXPECT_TRUE(ZAV_ReadBitmapFile(69, 21, &replay.dc, file.c_str())) << "offset " << offset;
+    EXPECT_TRUE(ZAV_ReadBitmapFile(69, 21, &replay.dc, file.string().c_str())) << "offset " << offset;
   }
   MemoryContext replay(69, 21);
-  EXPECT_FALSE(ZAV_ReadBitmapFile(69, 21, &replay.dc, (folder_ / "absent.bmp").c_str()));
+  EXPECT_FALSE(ZAV_ReadBitmapFile(69, 21, &replay.dc, (folder_ / "absent.bmp").string().c_str()));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "app/CommandLine/Program.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/Support/TempFolder.h"
 #include "tests/app/ProgramRun.h"
 
 namespace ornavel {
@@ -100,19 +100,10 @@ TEST(ProgramTest, VersionIsTheProjects) {
 
 class ProgramFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("ornavel-program-test-" + std::to_string(getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   std::string In(const std::string& name) const { return (folder_ / name).string(); }
 
  private:
-  std::filesystem::path folder_;
+  test_support::TempFolder folder_{"ornavel-program"};
 };
 
 TEST_F(ProgramFileTest, ExerciseRefusesToReplaceAFileUnlessForced) {

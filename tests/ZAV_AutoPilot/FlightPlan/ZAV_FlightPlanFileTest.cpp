@@ -1,7 +1,6 @@
 #include "ZAV_AutoPilot/FlightPlan/ZAV_FlightPlanFile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "ZAV_AutoPilot/FlightPlan/ZAV_WaypointsInfo.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -18,21 +18,13 @@ namespace fs = std::filesystem;
 
 class ZAV_FlightPlanFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("ornavel_flightplan_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   fs::path Write(const std::string& name, const std::string& bytes) const {
     const fs::path path = folder_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
 
-  fs::path folder_;
+  test_support::TempFolder folder_{"ornavel-flightplan"};
 };
 
 std::vector<std::string> Names(const ZAV_FlightPlanFile& file) {

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +20,7 @@
 #include "ZAV_Platform/Core/Window.h"
 #include "tests/Support/DispatchWaiting.h"
 #include "tests/Support/FailedCheckMessage.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -100,16 +99,10 @@ using test_support::DispatchWaiting;
 class ZAV_Waypoints_DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/ornavel-plan-dialog-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
     hub_.Create("Ornavel");
     dialog_ = std::make_unique<ShownDialog>(hub_, &owners_);
   }
-  void TearDown() override {
-    dialog_.reset();
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { dialog_.reset(); }
 
   fs::path WriteFile(const std::string& name, const std::string& text) {
     const fs::path path = folder_ / name;
@@ -145,7 +138,7 @@ class ZAV_Waypoints_DialogTest : public ::testing::Test {
 
   platform::SimulatedClock clock_;
   platform::ScopedClock scope_{clock_};
-  fs::path folder_;
+  test_support::TempFolder folder_{"ornavel-plan-dialog"};
   RecordingHub hub_;
   ZAV_GenericModelessDialog* owners_ = nullptr;
   std::unique_ptr<ShownDialog> dialog_;
@@ -329,10 +322,11 @@ TEST(ZAV_Waypoints_DialogDeathTest, EndsTheProgramOnARowOutsideThePlanList) {
           hub.Create("Ornavel");
           ZAV_GenericModelessDialog* owners = nullptr;
           ZAV_Waypoints_Dialog dialog(hub, &owners);
-          const fs::path plan = fs::temp_directory_path() / ("ornavel-death-" + std::to_string(getpid()) + ".txt");
-          std::ofstream(plan) << "X, Gear\nY, Gear\n";
-          dialog.ZAV_LoadFile(plan);
-          fs::remove(plan);
+          {
+            const test_support::TempFolder folder("ornavel-death");
+            std::ofstream(folder / "plan.txt") << "X, Gear\nY, Gear\n";
+            dialog.ZAV_LoadFile(folder / "plan.txt");
+          }
           dialog.ZAV_AddAllAtEnd();
           c.operation(dialog);
         },

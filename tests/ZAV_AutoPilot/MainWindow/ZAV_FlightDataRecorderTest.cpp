@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "ZAV_Platform/Core/Clock.h"
 #include "ZAV_Platform/Core/MessageBox.h"
 #include "ZAV_Platform/Core/SimulatedClock.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -126,18 +125,10 @@ struct Sources {
 
 class ZAV_FlightDataRecorderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/ornavel-recorder-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    ZAV_FlightDataRecorderEnabled = true;
-  }
-  void TearDown() override {
-    ZAV_FlightDataRecorderEnabled = false;
-    fs::remove_all(folder_);
-  }
+  void SetUp() override { ZAV_FlightDataRecorderEnabled = true; }
+  void TearDown() override { ZAV_FlightDataRecorderEnabled = false; }
 
-  std::string Folder() const { return folder_.string() + "/"; }
+  std::string Folder() const { return folder_.Path().string() + "/"; }
   fs::path File() const { return folder_ / "Ornavel.csv"; }
   std::string FileText() const {
     std::ifstream in(File(), std::ios::binary);
@@ -149,7 +140,7 @@ class ZAV_FlightDataRecorderTest : public ::testing::Test {
     recorder.ZAV_WriteLine(sources_.status, sources_.command, sources_.hud, sources_.api);
   }
 
-  fs::path folder_;
+  test_support::TempFolder folder_{"ornavel-recorder"};
   Sources sources_;
 };
 

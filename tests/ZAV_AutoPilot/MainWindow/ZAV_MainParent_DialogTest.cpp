@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +27,7 @@
 #include "ZAV_Platform/Core/Speaker.h"
 #include "ZAV_Platform/Core/Thread.h"
 #include "tests/Support/RunFor.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -227,10 +226,7 @@ class ZAV_MainParent_DialogConcurrencyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TheJournal().Reset();
-    char pattern[] = "/tmp/ornavel-hub-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    recorder_ = std::make_unique<ZAV_FlightDataRecorder>(folder_.string() + "/");
+    recorder_ = std::make_unique<ZAV_FlightDataRecorder>(folder_.Path().string() + "/");
     hub_ = std::make_unique<MainWindow>(FakeClasses(), *recorder_);
     // The views exist before the threads, as they do in the program.
     hub_->Create("Ornavel");
@@ -244,7 +240,6 @@ class ZAV_MainParent_DialogConcurrencyTest : public ::testing::Test {
       EXPECT_TRUE(hub_->ZAV_ShutDown());
     }
     ZAV_FlightDataRecorderEnabled = false;
-    fs::remove_all(folder_);
   }
 
   void StartUp() {
@@ -269,7 +264,7 @@ class ZAV_MainParent_DialogConcurrencyTest : public ::testing::Test {
 
   platform::SimulatedClock clock_;
   platform::ScopedClock scope_{clock_};
-  fs::path folder_;
+  test_support::TempFolder folder_{"ornavel-hub"};
   std::unique_ptr<ZAV_FlightDataRecorder> recorder_;
   RecordingView diagnosticView_;
   ZAV_NormalView_Panel panel_;

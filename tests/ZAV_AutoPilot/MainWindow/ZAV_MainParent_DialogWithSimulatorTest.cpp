@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +15,7 @@
 #include "ZAV_Platform/Core/SimulatedClock.h"
 #include "ZAV_Simulator/Host/SimulatorHost.h"
 #include "tests/Support/RunFor.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -34,15 +33,13 @@ int LinesIn(const fs::path& file) {
 }
 
 TEST(ZAV_MainParent_DialogWithSimulatorConcurrency, HoldsWhatThePanelAsksAndEndsTheThreadsWithinTheWait) {
-  char pattern[] = "/tmp/ornavel-flight-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const fs::path folder = pattern;
+  const test_support::TempFolder folder("ornavel-flight");
   platform::SimulatedClock clock;
   platform::ScopedClock scope(clock);
   simulator::SimulatorHostOptions options;
   options.inFlight = simulator::InFlightStart{51.4775, -0.4617, 3000.0, 270.0, 120.0};
   simulator::SimulatorHost host(options);
-  ZAV_FlightDataRecorder recorder(folder.string() + "/");
+  ZAV_FlightDataRecorder recorder(folder.Path().string() + "/");
 
   {
     ZAV_MainParent_Dialog hub(ZAV_TheWorkerThreadClasses(), recorder);
@@ -78,7 +75,6 @@ TEST(ZAV_MainParent_DialogWithSimulatorConcurrency, HoldsWhatThePanelAsksAndEnds
     }
     hub.ZAV_ToggleOption(ZAV_FlightDataRecorderEnabled);
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

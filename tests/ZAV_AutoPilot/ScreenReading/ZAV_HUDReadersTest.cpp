@@ -12,6 +12,7 @@
 #include "ZAV_AutoPilot/Records/ZAV_Options.h"
 #include "ZAV_MatchCharacters/ZAV_MatchCharacters.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -98,23 +99,18 @@ TEST_F(FindHUDFailureTest, ReadingWithoutAHUDIsCantFindHUD) {
 }
 
 TEST_F(FindHUDFailureTest, WithSaveBitmapsOnTheWindowCaptureIsDumpedAtClientSize) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ornavel_findhud_dump_test";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  // Dumps refuse a folder others may write, which the umask could leave.
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-  ZAV_BitmapDumpFolder() = folder.string() + "/";
+  const test_support::TempFolder folder("ornavel-findhud-dump");
+  ZAV_BitmapDumpFolder() = folder.Path().string() + "/";
   TestWindow window(100, 100, 640, 480);
   window.Show();
   ZAV_SaveBitmapsEnabled = true;
   readers.ZAV_FindHUD(window.Handle(), record, code);
   ZAV_SaveBitmapsEnabled = false;
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.push_back(entry.path());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].filename().string().substr(8), "_ZAV_CaptureGoogleEarthWindow.bmp");
   EXPECT_EQ(std::filesystem::file_size(files[0]), 54u + 640u * 3u * 480u);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "ZAV_AutoPilot/ScreenReading/ZAV_FindGreen.h"
 #include "ZAV_MatchCharacters/ZAV_MatchCharacters.h"
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
+#include "ZAV_Platform/Units/Units.h"
 #include "tests/Support/FailedCheckMessage.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -177,7 +179,7 @@ void DrawArc(platform::Bitmap& bitmap, double cx, double cy, double radius, doub
       const double dx = x - cx;
       const double dy = cy - y;
       if (std::abs(std::hypot(dx, dy) - radius) > thickness / 2.0) continue;
-      double angle = std::atan2(dy, dx) * 180.0 / M_PI;
+      double angle = std::atan2(dy, dx) * 180.0 / platform::kPi;
       while (angle < from) angle += 360.0;
       if (angle <= to) bitmap.SetPixel(x, y, kGreen);
     }
@@ -322,9 +324,8 @@ TEST_F(ReadScreenHelperTest, ShowPointMarksADiscOfRadiusTenAndUndoesItself) {
 }
 
 TEST_F(ReadScreenHelperTest, ReplayOfADumpedBankCaptureReadsTheSameAngle) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ornavel_replay_test";
-  std::filesystem::create_directories(folder);
-  ZAV_BitmapDumpFolder() = folder.string() + "/";
+  const test_support::TempFolder folder("ornavel-replay");
+  ZAV_BitmapDumpFolder() = folder.Path().string() + "/";
   TestWindow window(0, 0, 1278, 933);
   DrawArc(window.Frame(), 639.0, 466.0, 186.5, 1.5, 40.0, 160.0);
   window.Show();
@@ -336,19 +337,16 @@ TEST_F(ReadScreenHelperTest, ReplayOfADumpedBankCaptureReadsTheSameAngle) {
   double live = 0.0;
   ASSERT_TRUE(reader.ZAV_ReadBank(live, window.Handle(), ZAV_BankPatternTop));
   std::string file;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) file = entry.path().string();
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) file = entry.path().string();
   double replayed = 0.0;
   ASSERT_TRUE(reader.ZAV_ReadBank(replayed, file, ZAV_BankPatternTop));
   EXPECT_EQ(replayed, live);
-  EXPECT_FALSE(reader.ZAV_ReadBank(replayed, folder.string() + "/missing.bmp", ZAV_BankPatternTop));
-  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(reader.ZAV_ReadBank(replayed, (folder / "missing.bmp").string(), ZAV_BankPatternTop));
 }
 
 TEST_F(ReadScreenHelperTest, WithSaveBitmapsOnABankReadingDumpsItsCaptureAndItsTrace) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ornavel_dump_test";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  ZAV_BitmapDumpFolder() = folder.string() + "/";
+  const test_support::TempFolder folder("ornavel-dump");
+  ZAV_BitmapDumpFolder() = folder.Path().string() + "/";
   TestWindow window(0, 0, 1278, 933);
   DrawArc(window.Frame(), 639.0, 466.0, 186.5, 1.5, 30.0, 150.0);
   window.Show();
@@ -360,13 +358,12 @@ TEST_F(ReadScreenHelperTest, WithSaveBitmapsOnABankReadingDumpsItsCaptureAndItsT
   ZAV_SaveBitmapsEnabled = false;
   ASSERT_TRUE(read);
   std::vector<std::string> labels;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     labels.push_back(entry.path().filename().string().substr(8));
   }
   std::sort(labels.begin(), labels.end());
   EXPECT_EQ(labels, (std::vector<std::string>{"_ZAV_ReadScreenHelper.bmp",
                                               "_ZAV_ReadScreenHelper_ZAV_PrepareGoogleEarthVars.bmp"}));
-  std::filesystem::remove_all(folder);
 }
 
 using ReadScreenHelperDeathTest = ReadScreenHelperTest;

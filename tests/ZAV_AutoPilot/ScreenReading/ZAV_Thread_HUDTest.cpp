@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -29,6 +27,7 @@
 #include "ZAV_Simulator/Render/HudRenderer.h"
 #include "tests/Support/RecordCountingThread.h"
 #include "tests/Support/RunFor.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -300,13 +299,12 @@ TEST_F(ZAV_Thread_HUDConcurrencyTest, AHudNotFoundSoundsTwenty) {
 // walker's trace.
 TEST_F(ZAV_Thread_HUDConcurrencyTest, ReplaysASavedCaptureInPlaceOfTheScreen) {
   namespace fs = std::filesystem;
-  char folder[] = "/tmp/ornavel-hud-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
+  const test_support::TempFolder folder("ornavel-hud");
   const std::string savedFolder = ZAV_BitmapDumpFolder();
-  ZAV_BitmapDumpFolder() = std::string(folder) + "/";
+  ZAV_BitmapDumpFolder() = folder.Path().string() + "/";
   auto files = [&] {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
@@ -339,7 +337,7 @@ TEST_F(ZAV_Thread_HUDConcurrencyTest, ReplaysASavedCaptureInPlaceOfTheScreen) {
   ASSERT_LT(bankReaderN, 4);
   const int kinds[] = {ZAV_Thread_HUD::ZAV_REPLAY_BANK_LEFT, ZAV_Thread_HUD::ZAV_REPLAY_BANK_RIGHT,
                        ZAV_Thread_HUD::ZAV_REPLAY_BANK_TOP, ZAV_Thread_HUD::ZAV_REPLAY_BANK_BOTTOM};
-  const std::string capture = std::string(folder) + "/" + *(trace - 1);
+  const std::string capture = (folder / *(trace - 1)).string();
 
   ZAV_SaveBitmapsEnabled = true;
   ZAV_Thread_HUD::ZAV_PostReplayImage(&hud_, kinds[bankReaderN], capture);
@@ -351,7 +349,6 @@ TEST_F(ZAV_Thread_HUDConcurrencyTest, ReplaysASavedCaptureInPlaceOfTheScreen) {
   EXPECT_TRUE(mainWindow_.errors.empty());
 
   ZAV_BitmapDumpFolder() = savedFolder;
-  fs::remove_all(folder);
 }
 
 }  // namespace

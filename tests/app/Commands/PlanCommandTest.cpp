@@ -10,21 +10,20 @@
 #include <sstream>
 #include <string>
 
+#include "tests/Support/TempFolder.h"
+
 namespace ornavel {
 namespace {
 
 class PlanCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override { std::filesystem::create_directories(folder_); }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   std::string Write(const std::string& name, const std::string& bytes) {
     const std::filesystem::path file = folder_ / name;
     std::ofstream(file, std::ios::binary) << bytes;
     return file.string();
   }
 
-  const std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "ornavel-plan-command-test";
+  const test_support::TempFolder folder_{"ornavel-plan-command"};
 };
 
 TEST_F(PlanCommandTest, AFileWithNothingToFlyIsRefusedWithWhy) {
@@ -40,7 +39,7 @@ TEST_F(PlanCommandTest, AFileWithNothingToFlyIsRefusedWithWhy) {
       {Write("garbage.plan", garbage), "holds no line that can be flown"},
       {Write("long.plan", std::string(1 << 20, 'x') + ", Waypoint\n"), "line 1 skipped"},
       {(folder_ / "missing.plan").string(), "Cannot open the flight plan"},
-      {folder_.string(), "Cannot read the flight plan"},
+      {folder_.Path().string(), "Cannot read the flight plan"},
   };
   for (const auto& c : cases) {
     std::ostringstream out;

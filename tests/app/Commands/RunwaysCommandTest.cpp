@@ -3,7 +3,6 @@
 // example flights are checked against the simulator's runways and ground.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +20,7 @@
 #include "ZAV_Simulator/Model/Terrain.h"
 #include "app/CommandLine/ChoiceOption.h"
 #include "app/CommandLine/Program.h"
+#include "tests/Support/TempFolder.h"
 #include "tests/app/ProgramRun.h"
 
 namespace ornavel {
@@ -139,14 +139,12 @@ TEST(RunwaysCommandTest, ListsEveryRunwayWithLinesAFlightPlanReadsBackAsTheRunwa
 }
 
 TEST(RunwaysCommandTest, TheSummaryHoldsTheSameRunwaysAndLines) {
-  const std::string json =
-      (std::filesystem::temp_directory_path() / ("ornavel-runways-test-" + std::to_string(getpid()) + ".json"))
-          .string();
+  const test_support::TempFolder folder("ornavel-runways");
+  const std::string json = (folder / "summary.json").string();
   const Outcome run = RunWith({"runways", "--summary-json", json});
   ASSERT_EQ(run.status, 0) << run.err;
   std::ifstream file(json);
   const std::string summary((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::filesystem::remove(json);
   EXPECT_NE(summary.find("\"command\": \"runways\""), std::string::npos) << summary;
   for (const auto& [name, lines] : OfferedLines()) {
     EXPECT_NE(summary.find("\"name\": \"" + name + "\""), std::string::npos) << name;
@@ -155,17 +153,8 @@ TEST(RunwaysCommandTest, TheSummaryHoldsTheSameRunwaysAndLines) {
   }
 }
 
-// The source tree, found upwards from this program (the build folders sit in it).
-std::filesystem::path ExamplesFolder() {
-  for (std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-       folder != folder.root_path(); folder = folder.parent_path()) {
-    if (std::filesystem::exists(folder / "examples" / "README.md") &&
-        std::filesystem::exists(folder / "CMakeLists.txt")) {
-      return folder / "examples";
-    }
-  }
-  return {};
-}
+// The source tree's, as the build names it: the build folder may be anywhere.
+const std::filesystem::path kExamplesFolder = ORNAVEL_EXAMPLES_FOLDER;
 
 struct Waypoint {
   std::string name;
@@ -180,8 +169,8 @@ struct Waypoint {
 // above the field and under the glide path (so the approach captures it
 // from below), and lands with the line `ornavel runways` offers.
 TEST(RunwaysCommandTest, TheExampleFlightPlansFlyTheRunwaysSensibly) {
-  const std::filesystem::path folder = ExamplesFolder();
-  ASSERT_FALSE(folder.empty()) << "no examples/ above " << std::filesystem::read_symlink("/proc/self/exe");
+  const std::filesystem::path& folder = kExamplesFolder;
+  ASSERT_TRUE(std::filesystem::exists(folder / "README.md")) << folder;
   const auto offered = OfferedLines();
   for (const char* file : {"egll-circuit.plan", "egll-to-egkk.plan", "kden-to-kapa.plan"}) {
     SCOPED_TRACE(file);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "ZAV_Simulator/Host/Fault.h"
 #include "app/Flights/HoldFlight.h"
 #include "app/Reports/HoldReport.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -60,9 +60,7 @@ TEST(FaultFlightTest, EachFaultDisengagesWithTheTonesOrIsFlownThroughAndTheFligh
       {FaultKind::WindowCovered, false},  {FaultKind::WindowMinimised, true}, {FaultKind::HudOff, false},
       {FaultKind::AutomationGone, false}, {FaultKind::TimesFrozen, false},    {FaultKind::InputDropped, false},
   };
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("ornavel-fault-flight-test-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  const test_support::TempFolder folder("ornavel-fault-flight");
   for (const Case& c : cases) {
     const simulator::FaultName& name = simulator::NameOf(c.fault);
     SCOPED_TRACE(std::string(name.name));
@@ -97,7 +95,6 @@ TEST(FaultFlightTest, EachFaultDisengagesWithTheTonesOrIsFlownThroughAndTheFligh
       EXPECT_GT(outcome.lastStepS, kFlightS - 1.0) << "stepping to the end";
     }
   }
-  std::filesystem::remove_all(folder);
 }
 
 // Without the HUD (or with another window in front of it) nothing is read:

@@ -17,6 +17,7 @@
 #include "ZAV_Platform/Graphics/VirtualDesktop.h"
 #include "ZAV_Simulator/Model/AircraftType.h"
 #include "app/Reports/HoldReport.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -105,10 +106,9 @@ std::string Contents(const std::filesystem::path& file) {
 }
 
 TEST(HoldFlightTest, TheSameFlightRecordsTheSameFileLineForStatusRecord) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ornavel-hold-test";
-  std::filesystem::create_directories(folder);
   std::string files[2];
   int statusRecords = 0;
+  const test_support::TempFolder folder("ornavel-hold");
   for (int run = 0; run < 2; ++run) {
     HoldOptions options = Sr22Cruising(0.5);
     options.heading = 300.0;
@@ -116,7 +116,6 @@ TEST(HoldFlightTest, TheSameFlightRecordsTheSameFileLineForStatusRecord) {
     statusRecords = HoldFlight(options).Run().statusRecords;
     files[run] = Contents(options.recordFile);
   }
-  std::filesystem::remove_all(folder);
   ASSERT_FALSE(files[0].empty());
   EXPECT_EQ(files[0], files[1]) << "byte for byte";
 

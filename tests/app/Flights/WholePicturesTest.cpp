@@ -10,19 +10,18 @@
 #include <string>
 
 #include "app/Flights/HoldFlight.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
 std::string Recorded(ornavel::HoldOptions options, bool wholePictures, const std::string& name) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / (name + (wholePictures ? "-whole.fdr" : "-parts.fdr"));
+  const test_support::TempFolder folder("ornavel-whole-pictures");
+  const std::filesystem::path file = folder / (name + (wholePictures ? "-whole.fdr" : "-parts.fdr"));
   options.recordFile = file.string();
   options.wholePictures = wholePictures;
   ornavel::HoldFlight(options).Run();
   std::ifstream in(file, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::filesystem::remove(file);
-  return bytes;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(WholePicturesTest, PaintingOnlyWhatIsReadRecordsTheSameFlightAsPaintingWholePictures) {
