@@ -36,21 +36,6 @@ std::string HresultText(HRESULT hr) {
   return text;
 }
 
-// COM on this thread for the program's life.
-class Apartment {
- public:
-  Apartment() : hr_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-  ~Apartment() {
-    if (SUCCEEDED(hr_)) CoUninitialize();
-  }
-  Apartment(const Apartment&) = delete;
-  Apartment& operator=(const Apartment&) = delete;
-  HRESULT Result() const { return hr_; }
-
- private:
-  HRESULT hr_;
-};
-
 }  // namespace
 
 int ServeSimulator(const SimulatorProgramOptions& options, std::ostream& out, std::ostream& err) {
@@ -78,16 +63,17 @@ int ServeSimulator(const SimulatorProgramOptions& options, std::ostream& out, st
   // The simulator's automation server answers this thread's platform CoCreateInstance.
   platform::CoInitialize(nullptr);
 
-  {
-    const Apartment apartment;
-    if (FAILED(apartment.Result())) {
-      err << "ornavel-sim: COM would not start (" << HresultText(apartment.Result()) << ")\n";
-      return kFailed;
-    }
-    if (TypeLibrary::Program() == nullptr) {
-      err << "ornavel-sim: the program carries no type library\n";
-      return kFailed;
-    }
+  // Pixels are pixels: the client area is the render window's size on a scaled display too.
+  SetProcessDPIAware();
+  if (const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); FAILED(hr)) {
+    err << "ornavel-sim: COM would not start (" << HresultText(hr) << ")\n";
+    return kFailed;
+  }
+  if (TypeLibrary::Program() == nullptr) {
+    err << "ornavel-sim: the program carries no type library\n";
+    return kFailed;
+  }
+  {  // the window, and the class served over it, end before COM does
     const double minutes = options.minutes;
     SimulatorWindow window(*host, options.host.refreshMilliseconds, [&] {
       const double elapsedS = platform::Now() - start;
@@ -122,6 +108,7 @@ int ServeSimulator(const SimulatorProgramOptions& options, std::ostream& out, st
     // Google Earth going away: no new clients, and those holding objects are cut off as the apartment ends.
     CoRevokeClassObject(registration);
   }
+  CoUninitialize();
   platform::CoUninitialize();
   out << "ornavel-sim: closed\n" << std::flush;
   return static_cast<int>(ExitCode::Done);
