@@ -2,8 +2,9 @@
 # windows.sh [test | hold [hold options] | zip]: the Windows programs, cross-built with MinGW-w64
 # and run under Wine on a display of their own (Xvfb).
 #   test (the default)  build, run every Windows test under Wine, and make the zip
-#   hold [options]      start ornavel-sim.exe airborne and fly it from ornavel.exe hold --google-earth,
-#                       in two processes, through its automation interface, window capture and posted input
+#   hold [options]      start ornavel-sim.exe (where --air, --runway, --wind and --aircraft say) and fly
+#                       it from ornavel.exe hold --google-earth in a second process, through its automation
+#                       interface, screen capture and posted input, judged by the truth it writes
 #   zip                 build and pack the programs into build-windows/ornavel-windows.zip
 # Installs what is missing first (Debian packages).
 set -euo pipefail
@@ -70,15 +71,42 @@ case $what in
   hold)
     build --target ornavel ornavel-sim
     start_wine
+    # The start and the world are the simulator's; the autopilot is told the aircraft and the targets.
+    simulator_options=() autopilot_options=() minutes=2
+    while (($#)); do
+      case $1 in
+        --air)
+          IFS=, read -r altitude speed heading <<<"$2"
+          simulator_options+=(--air "51.4775,-0.4617,$altitude,$heading,$speed")
+          shift 2 ;;
+        --runway | --wind)
+          simulator_options+=("$1" "$2")
+          shift 2 ;;
+        --aircraft)
+          simulator_options+=("$1" "$2")
+          autopilot_options+=("$1" "$2")
+          shift 2 ;;
+        --minutes)
+          minutes=$2
+          autopilot_options+=("$1" "$2")
+          shift 2 ;;
+        *)
+          autopilot_options+=("$1")
+          shift ;;
+      esac
+    done
     sim=$tree/app/SimulatorProgram/ornavel-sim.exe
     truth=$tree/hold-truth.csv
     rm -f "$truth"
-    wine "$sim" --register
-    wine "$sim" --truth "$(winepath -w "$truth")" "${ORNAVEL_SIM_OPTIONS[@]:-}" &
+    wine "$sim" --register >/dev/null
+    # Wine's COM starts no server from a user's registration: the simulator runs first.
+    wine "$sim" --truth "$(winepath -w "$truth")" --minutes "$(awk -v m="$minutes" 'BEGIN { print m + 1 }')" \
+      "${simulator_options[@]}" &
     simulator=$!
-    sleep 5
+    for _ in $(seq 50); do [[ -s $truth ]] && break; sleep 0.2; done
     status=0
-    wine "$tree/app/ornavel.exe" hold --google-earth --truth "$(winepath -w "$truth")" "$@" || status=$?
+    wine "$tree/app/ornavel.exe" hold --google-earth --truth "$(winepath -w "$truth")" "${autopilot_options[@]}" ||
+      status=$?
     kill $simulator 2>/dev/null || true
     exit $status
     ;;

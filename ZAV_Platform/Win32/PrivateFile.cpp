@@ -32,6 +32,11 @@ std::FILE* CreatePrivateFile(const std::string& folderPath, const std::string& f
   const std::string named = "the folder \"" + folder + '"';
   DWORD attributes = ::GetFileAttributesA(folder.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
+    // The folders above it first (C:\temp need not be there).
+    for (std::size_t at = folder.find_first_of("\\/", 3); at != std::string::npos;
+         at = folder.find_first_of("\\/", at + 1)) {
+      ::CreateDirectoryA(folder.substr(0, at).c_str(), nullptr);
+    }
     if (::CreateDirectoryA(folder.c_str(), nullptr) == 0 && ::GetLastError() != ERROR_ALREADY_EXISTS) {
       problem = named + " cannot be made: " + SystemReason(::GetLastError());
       return nullptr;

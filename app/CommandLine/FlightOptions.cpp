@@ -18,10 +18,12 @@ void AddFlightOptions(Command& command, ProgramSetup& setup, std::string& plotsD
   command.Add(options::kSummaryJson, summaryJson);
 }
 
-void AddFaultOption(Command& command, ProgramSetup& setup) { command.Add(options::kFault, setup.faults); }
+CLI::Option* AddFaultOption(Command& command, ProgramSetup& setup) {
+  return command.Add(options::kFault, setup.faults);
+}
 
-void AddGoogleEarthOptions(Command& command, ProgramSetup& setup) {
-  command.Add(options::kGoogleEarth, setup.googleEarth);
+void AddGoogleEarthOptions(Command& command, ProgramSetup& setup, CLI::Option* faults) {
+  command.Add(options::kGoogleEarth, setup.googleEarth)->excludes(faults);
   command.Add(options::kTruth, setup.truthFile);
 }
 

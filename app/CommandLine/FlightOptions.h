@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <CLI/CLI.hpp>
+
 #include "app/Flights/ProgramSetup.h"
 
 namespace ornavel {
@@ -14,8 +16,9 @@ class Command;
 
 // Into setup and the two names.
 void AddFlightOptions(Command& command, ProgramSetup& setup, std::string& plotsDir, std::string& summaryJson);
-void AddFaultOption(Command& command, ProgramSetup& setup);
-// --google-earth and --truth, for the commands that can fly another program (hold, plan).
-void AddGoogleEarthOptions(Command& command, ProgramSetup& setup);
+CLI::Option* AddFaultOption(Command& command, ProgramSetup& setup);
+// --google-earth and --truth, for the commands that can fly another program (hold, plan); the
+// faults are the built-in simulator's, so --google-earth excludes them.
+void AddGoogleEarthOptions(Command& command, ProgramSetup& setup, CLI::Option* faults);
 
 }  // namespace ornavel

@@ -51,8 +51,7 @@ const ornavel::RegisteredCommand registration(
       auto arguments = std::make_shared<HoldArguments>();
       ornavel::HoldOptions& flight = arguments->flight;
       ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
-      ornavel::AddFaultOption(command, flight);
-      ornavel::AddGoogleEarthOptions(command, flight);
+      ornavel::AddGoogleEarthOptions(command, flight, ornavel::AddFaultOption(command, flight));
       command.Add(ornavel::options::kAir, arguments->air);
       CLI::Option* altitude = command.Add(ornavel::options::kAltitude, flight.altitude);
       CLI::Option* heading = command.Add(ornavel::options::kHeading, flight.heading);

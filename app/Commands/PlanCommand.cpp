@@ -60,8 +60,7 @@ const ornavel::RegisteredCommand registration(
           ornavel::PathOption{"file", "The flight plan file to fly; without it, the plan built into the program", {}},
           arguments->file);
       ornavel::AddFlightOptions(command, flight, flight.plotsDir, arguments->summaryJson);
-      ornavel::AddFaultOption(command, flight);
-      ornavel::AddGoogleEarthOptions(command, flight);
+      ornavel::AddGoogleEarthOptions(command, flight, ornavel::AddFaultOption(command, flight));
       command.Add(ornavel::options::kAir, arguments->air);
       command.Add(ornavel::NumberOption<double>{"--max-minutes", "Virtual minutes after which the flight ends", 0.0,
                                                 ornavel::Defaults::kMaxMinutes, ornavel::Defaults::kMissionMinutes}

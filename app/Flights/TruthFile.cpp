@@ -4,19 +4,20 @@
 
 namespace ornavel {
 
+// Opened afresh at every look and read on from where the last look ended:
+// a stream kept open past its end does not see what another process adds on
+// every system.
 std::optional<simulator::TruthSnapshot> TruthFile::Latest() {
-  if (!file_.is_open()) {
-    file_.open(path_, std::ios::binary);
-    if (!file_.is_open()) {
-      return latest_;
-    }
+  std::ifstream file(path_, std::ios::binary);
+  if (!file.is_open() || !file.seekg(offset_)) {
+    return latest_;
   }
-  file_.clear();  // past the end last time: read on from there
   std::string chunk(4096, '\0');
   for (;;) {
-    file_.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    const std::streamsize got = file_.gcount();
+    file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    const std::streamsize got = file.gcount();
     if (got <= 0) break;
+    offset_ += got;
     partial_.append(chunk.data(), static_cast<std::size_t>(got));
   }
   std::size_t newline;

@@ -19,8 +19,8 @@ class TruthFile {
 
  private:
   std::string path_;
-  std::ifstream file_;
-  std::string partial_;  // a row still being written
+  std::streamoff offset_ = 0;  // read so far
+  std::string partial_;        // a row still being written
   std::optional<simulator::TruthSnapshot> latest_;
 };
 

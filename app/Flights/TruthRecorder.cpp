@@ -11,15 +11,17 @@ TruthRecorder::TruthRecorder(std::ostream& out) : out_(out) { out_ << Header() <
 
 std::string TruthRecorder::Header() {
   return "unix_time_s,time_s,latitude_deg,longitude_deg,altitude_ft,height_above_ground_ft,heading_deg,track_deg,"
-         "airspeed_kt,ground_speed_kt,vertical_speed_fpm,bank_deg,pitch_deg,throttle,gear_down,on_ground,crashed,"
+         "airspeed_kt,true_airspeed_kt,ground_speed_kt,vertical_speed_fpm,bank_deg,pitch_deg,throttle,gear_down,on_"
+         "ground,crashed,"
          "crash_cause";
 }
 
 std::string TruthRecorder::Row(const simulator::TruthSnapshot& t, double elapsedS, double unixTimeS) {
   char row[512];
-  std::snprintf(row, sizeof row, "%.3f,%.3f,%.7f,%.7f,%.1f,%.1f,%.2f,%.2f,%.2f,%.2f,%.0f,%.2f,%.2f,%.0f,%d,%d,%d,%s",
-                unixTimeS, elapsedS, t.latitude, t.longitude, t.altitudeFt, t.heightAboveGroundFt, t.headingDeg,
-                t.trackDeg, t.airspeedKt, t.groundSpeedKt, t.verticalSpeedFpm, t.bankDeg, t.pitchDeg, t.throttle,
+  std::snprintf(row, sizeof row,
+                "%.3f,%.3f,%.7f,%.7f,%.1f,%.1f,%.2f,%.2f,%.2f,%.2f,%.2f,%.0f,%.2f,%.2f,%.0f,%d,%d,%d,%s", unixTimeS,
+                elapsedS, t.latitude, t.longitude, t.altitudeFt, t.heightAboveGroundFt, t.headingDeg, t.trackDeg,
+                t.airspeedKt, t.trueAirspeedKt, t.groundSpeedKt, t.verticalSpeedFpm, t.bankDeg, t.pitchDeg, t.throttle,
                 t.gearDown ? 1 : 0, t.onGround ? 1 : 0, t.crashed ? 1 : 0, simulator::CrashCauseName(t.crashCause));
   return row;
 }
@@ -33,7 +35,7 @@ std::optional<simulator::TruthSnapshot> TruthRecorder::Parse(std::string_view li
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  constexpr std::size_t kNumbers = 17;  // all but the crash's cause
+  constexpr std::size_t kNumbers = 18;  // all but the crash's cause
   if (fields.size() != kNumbers + 1) {
     return std::nullopt;
   }
@@ -54,17 +56,15 @@ std::optional<simulator::TruthSnapshot> TruthRecorder::Parse(std::string_view li
   t.headingDeg = numbers[6];
   t.trackDeg = numbers[7];
   t.airspeedKt = numbers[8];
-  // The HUD shows the true airspeed; the row keeps the indicated one, the same at the low
-  // altitudes flown here within a few knots.
-  t.trueAirspeedKt = numbers[8];
-  t.groundSpeedKt = numbers[9];
-  t.verticalSpeedFpm = numbers[10];
-  t.bankDeg = numbers[11];
-  t.pitchDeg = numbers[12];
-  t.throttle = numbers[13];
-  t.gearDown = numbers[14] != 0.0;
-  t.onGround = numbers[15] != 0.0;
-  t.crashed = numbers[16] != 0.0;
+  t.trueAirspeedKt = numbers[9];  // what the HUD shows
+  t.groundSpeedKt = numbers[10];
+  t.verticalSpeedFpm = numbers[11];
+  t.bankDeg = numbers[12];
+  t.pitchDeg = numbers[13];
+  t.throttle = numbers[14];
+  t.gearDown = numbers[15] != 0.0;
+  t.onGround = numbers[16] != 0.0;
+  t.crashed = numbers[17] != 0.0;
   return t;
 }
 

@@ -68,13 +68,13 @@ bool HoldPassed(const HoldResult& result) {
 
 std::string FormatHoldHeading(const HoldOptions& o) {
   std::string text = "ornavel hold: the " + std::string(simulator::AircraftTypeName(o.aircraft)) + ", ";
-  text += o.air ? ZAV_FormatText("flying at %.0f ft, %.0f kt, heading %.0f", o.air->altitudeFt, o.air->airspeedKt,
-                                 o.air->headingDeg)
-                : "standing on " + o.runway;
+  text += StartText(o);
   if (o.wind.speedKt > 0.0) {
     text += ZAV_FormatText(", wind %.0f/%.0f", o.wind.fromDeg, o.wind.speedKt);
   }
-  text += ZAV_FormatText("; %.1f virtual minutes, render window %d x %d\n", o.minutes, o.width, o.height);
+  text += o.googleEarth
+              ? ZAV_FormatText("; %.1f minutes\n", o.minutes)
+              : ZAV_FormatText("; %.1f virtual minutes, render window %d x %d\n", o.minutes, o.width, o.height);
   text +=
       "Every 10 virtual seconds: the target, the simulator's truth, what the autopilot read from the HUD "
       "(- for no reading), and the stick (-999 .. 999).\n";

@@ -30,9 +30,7 @@ const char* MissionName(Mission mission) {
 std::string FormatMissionHeading(const MissionOptions& o) {
   std::string text = "ornavel " + std::string(MissionName(o.mission)) + ": the " +
                      std::string(simulator::AircraftTypeName(o.aircraft)) + ", ";
-  text += o.air ? ZAV_FormatText("flying at %.0f ft, %.0f kt, heading %.0f", o.air->altitudeFt, o.air->airspeedKt,
-                                 o.air->headingDeg)
-                : "standing on " + o.runway;
+  text += StartText(o);
   if (o.wind.speedKt > 0.0) text += ZAV_FormatText(", wind %.0f/%.0f", o.wind.fromDeg, o.wind.speedKt);
   if (o.mission == Mission::Plan) text += ZAV_FormatText(", a plan of %zu records", o.plan.size());
   if (o.mission == Mission::Circuits) text += ZAV_FormatText(", %d circuits", o.circuits);

@@ -20,6 +20,7 @@ simulator::TruthSnapshot Landed() {
   t.headingDeg = 269.5;
   t.trackDeg = 271.25;
   t.airspeedKt = 61.234;
+  t.trueAirspeedKt = 62.5;
   t.groundSpeedKt = 59.876;
   t.verticalSpeedFpm = -612.4;
   t.bankDeg = -3.5;
@@ -33,9 +34,10 @@ simulator::TruthSnapshot Landed() {
 }
 
 TEST(TruthRecorderTest, ARowHoldsEveryFieldUnderItsHeading) {
-  EXPECT_EQ(TruthRecorder::Row(Landed(), 61.5, 1781234567.125),
-            "1781234567.125,61.500,51.4775123,-0.4617456,83.0,0.0,269.50,271.25,61.23,59.88,-612,-3.50,4.25,120,1,1,"
-            "1,sink rate");
+  EXPECT_EQ(
+      TruthRecorder::Row(Landed(), 61.5, 1781234567.125),
+      "1781234567.125,61.500,51.4775123,-0.4617456,83.0,0.0,269.50,271.25,61.23,62.50,59.88,-612,-3.50,4.25,120,1,1,"
+      "1,sink rate");
   EXPECT_EQ(TruthRecorder::Row(simulator::TruthSnapshot{}, 0, 0).back(), ',') << "no cause when not crashed";
   const std::string header = TruthRecorder::Header();
   const std::string row = TruthRecorder::Row(Landed(), 0, 0);
@@ -49,11 +51,14 @@ TEST(TruthRecorderTest, ARowReadsBackAndAnythingElseIsNoRow) {
   EXPECT_DOUBLE_EQ(read->latitude, 51.4775123);
   EXPECT_DOUBLE_EQ(read->altitudeFt, 83.0);
   EXPECT_DOUBLE_EQ(read->headingDeg, 269.5);
+  EXPECT_DOUBLE_EQ(read->trueAirspeedKt, 62.5);
   EXPECT_DOUBLE_EQ(read->verticalSpeedFpm, -612.0);
   EXPECT_TRUE(read->onGround && read->crashed && read->gearDown);
   const std::string whole = TruthRecorder::Row(Landed(), 0, 0);
-  for (const std::string& notARow : {TruthRecorder::Header(), whole.substr(0, whole.size() / 2), std::string(),
-                                     std::string("1,2,3"), "x" + whole.substr(1)}) {
+  std::string notANumber = whole;
+  notANumber[0] = 'x';
+  for (const std::string& notARow :
+       {TruthRecorder::Header(), whole.substr(0, whole.size() / 2), std::string(), std::string("1,2,3"), notANumber}) {
     EXPECT_FALSE(TruthRecorder::Parse(notARow).has_value()) << notARow;
   }
 }
