@@ -163,7 +163,7 @@ TEST_F(ZAV_BitmapDumpFolderTest, AFolderOthersControlIsRefusedWithAMessage) {
     const std::int32_t next = NextFileN(good);
     const fs::path folder = area_ / "Ornavel";
     fs::remove_all(folder);
-    if (!c.make(folder, area_)) continue;
+    if (!c.make(folder, area_.Path())) continue;
     ZAV_BitmapDumpFolder() = folder.string() + "/";
     // Links planted under the next two names, as an attacker would.
     std::vector<fs::path> planted;

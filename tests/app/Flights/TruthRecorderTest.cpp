@@ -52,8 +52,10 @@ TEST(TruthRecorderTest, ARowReadsBackAndAnythingElseIsNoRow) {
   EXPECT_DOUBLE_EQ(read->verticalSpeedFpm, -612.0);
   EXPECT_TRUE(read->onGround && read->crashed && read->gearDown);
   const std::string whole = TruthRecorder::Row(Landed(), 0, 0);
+  std::string unixTimeNotANumber = whole;
+  unixTimeNotANumber.front() = 'x';
   for (const std::string& notARow : {TruthRecorder::Header(), whole.substr(0, whole.size() / 2), std::string(),
-                                     std::string("1,2,3"), "x" + whole.substr(1)}) {
+                                     std::string("1,2,3"), unixTimeNotANumber}) {
     EXPECT_FALSE(TruthRecorder::Parse(notARow).has_value()) << notARow;
   }
 }
