@@ -19,17 +19,6 @@
 
 namespace {
 
-// The repository's examples/ folder, found upwards from the test program.
-std::filesystem::path Examples() {
-  for (std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-       !folder.empty() && folder != folder.root_path(); folder = folder.parent_path()) {
-    if (std::filesystem::exists(folder / "examples" / "egll-circuit.plan")) {
-      return folder / "examples";
-    }
-  }
-  return {};
-}
-
 // Flown to the end, landed in the touch-down zone and stopped on the runway.
 void ExpectLandedOn(const ornavel::MissionResult& result, const ornavel::MissionOptions& options,
                     const std::string& runway, double touchdownWithinFt) {
@@ -46,8 +35,7 @@ void ExpectLandedOn(const ornavel::MissionResult& result, const ornavel::Mission
 }
 
 std::optional<ZAV_FlightPlanFile> ExamplePlan() {
-  const std::filesystem::path examples = Examples();
-  return examples.empty() ? std::nullopt : ZAV_FlightPlanFile::ZAV_Load(examples / "egll-circuit.plan");
+  return ZAV_FlightPlanFile::ZAV_Load(std::filesystem::path(ORNAVEL_EXAMPLES_FOLDER) / "egll-circuit.plan");
 }
 
 TEST(MissionFlightTest, TheExampleCircuitTakesOffFliesItsWaypointsAndLandsOnTheRunway) {
