@@ -54,6 +54,8 @@ function(ornavel_test_folder name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ornavel_options ornavel_test_support ${ARG_DEPS} GTest::gtest GTest::gtest_main
     GTest::gmock)
+  # The example flight plans, read where they are kept: the build folder may be anywhere.
+  target_compile_definitions(${name} PRIVATE ORNAVEL_EXAMPLES_FOLDER="${PROJECT_SOURCE_DIR}/examples")
   if(CMAKE_CROSSCOMPILING)
     # Listed when ctest runs, under the emulator, not at every build.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)

@@ -25,6 +25,11 @@ bool ZAV_ReadWholeFile(const std::filesystem::path& path, std::string& text, std
   const std::string named = "the flight plan \"" + path.string() + "\"";
   errno = 0;
   std::ifstream file(path, std::ios::binary);
+  std::error_code notLooked;
+  if (!file.is_open() && std::filesystem::is_directory(path, notLooked)) {
+    // Windows will not open a folder at all; Linux opens it and fails the read below. Said the same way.
+    return ZAV_Fail(pError, "Cannot read " + named + ": " + ZAV_SystemReason(EISDIR));
+  }
   if (!file.is_open()) {
     return ZAV_Fail(pError, "Cannot open " + named + ": " + ZAV_SystemReason(errno != 0 ? errno : ENOENT));
   }

@@ -11,7 +11,8 @@ TEST(ZAV_StartFolder, IsTheFirstCurrentDirectoryWithASlashAndStaysSo) {
   const std::string folder = ZAV_GetStartFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
-  EXPECT_TRUE(std::filesystem::equivalent(folder, before));
+  // Its parent as a path: Windows' C library looks at no folder named with a separator at its end.
+  EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(folder).parent_path(), before));
   std::filesystem::current_path(std::filesystem::temp_directory_path());
   EXPECT_EQ(ZAV_GetStartFolder(), folder);
   std::filesystem::current_path(before);

@@ -1,6 +1,9 @@
 #include "ZAV_Simulator/Render/PngWriter.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,27 +65,43 @@ bool PngWriter::Write(const platform::Bitmap& bitmap, const std::string& path, s
     }
   }
 
+  // The file is the C library's, as on Linux, so a file that cannot be written says why the same way.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::_wfopen(Wide(path).c_str(), L"wb"), &std::fclose);
+  if (!file) {
+    return fail("cannot write " + path + ": " + std::strerror(errno));
+  }
   Held<IWICImagingFactory> factory;
-  Held<IWICStream> stream;
+  Held<IStream> memory;
   Held<IWICBitmapEncoder> encoder;
   Held<IWICBitmapFrameEncode> frame;
   if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory.p)))) {
     return fail("no imaging component to write " + path);
   }
-  if (FAILED(factory.p->CreateStream(&stream.p)) ||
-      FAILED(stream.p->InitializeFromFilename(Wide(path).c_str(), GENERIC_WRITE))) {
-    return fail("cannot write " + path);
-  }
+  // Encoded in memory, then written out.
   WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
-  const bool written =
+  const bool encoded =
+      SUCCEEDED(::CreateStreamOnHGlobal(nullptr, TRUE, &memory.p)) &&
       SUCCEEDED(factory.p->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder.p)) &&
-      SUCCEEDED(encoder.p->Initialize(stream.p, WICBitmapEncoderNoCache)) &&
+      SUCCEEDED(encoder.p->Initialize(memory.p, WICBitmapEncoderNoCache)) &&
       SUCCEEDED(encoder.p->CreateNewFrame(&frame.p, nullptr)) && SUCCEEDED(frame.p->Initialize(nullptr)) &&
       SUCCEEDED(frame.p->SetSize(width, height)) && SUCCEEDED(frame.p->SetPixelFormat(&format)) &&
       format == GUID_WICPixelFormat24bppBGR &&
       SUCCEEDED(frame.p->WritePixels(height, width * 3, static_cast<UINT>(pixels.size()), pixels.data())) &&
       SUCCEEDED(frame.p->Commit()) && SUCCEEDED(encoder.p->Commit());
-  return written ? true : fail("cannot write " + path);
+  HGLOBAL bytes = nullptr;
+  STATSTG stored{};
+  if (!encoded || FAILED(::GetHGlobalFromStream(memory.p, &bytes)) ||
+      FAILED(memory.p->Stat(&stored, STATFLAG_NONAME))) {
+    return fail("cannot write " + path);
+  }
+  const auto size = static_cast<std::size_t>(stored.cbSize.QuadPart);
+  const void* data = ::GlobalLock(bytes);
+  const bool complete = data != nullptr && std::fwrite(data, 1, size, file.get()) == size;
+  ::GlobalUnlock(bytes);
+  if (!complete || std::fflush(file.get()) != 0) {
+    return fail("cannot write " + path + ": " + std::strerror(errno));
+  }
+  return true;
 }
 
 }  // namespace simulator
